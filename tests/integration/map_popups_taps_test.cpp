@@ -193,6 +193,9 @@ TEST_F(MapPopupsTapsTest, MonsterAndFortContentsPassTheLayoutCheck) {
     // Experience, resources and speed-ups, then the level's two catalogue items (and the prizes of
     // the events running).
     EXPECT_GE(map_popup_rewards::CellCount(*monster->_rewards), 5);
+    // The monster's picture beside its description.
+    EXPECT_FALSE(monster->_icon->spriteName.empty());
+    EXPECT_TRUE(monster->_icon->Object().ActiveInHierarchy());
     EXPECT_EQ(LayoutProblems(), "");
     // The copy button puts the tile's chat link on the clipboard.
     Clipboard::Instance().SetText("");
@@ -207,6 +210,8 @@ TEST_F(MapPopupsTapsTest, MonsterAndFortContentsPassTheLayoutCheck) {
     // The fixed three, the alliance gift of the fort level and its item, at least.
     EXPECT_GE(map_popup_rewards::CellCount(*fort->_rewards), 5);
     EXPECT_FALSE(fort->_infoButton->Object().ActiveSelf());
+    // A plain fort's picture, outside any themed event.
+    EXPECT_EQ(fort->_icon->spriteName, "fort_icon");
     EXPECT_EQ(LayoutProblems(), "");
     CloseAll();
 

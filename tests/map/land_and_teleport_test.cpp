@@ -2,10 +2,13 @@
 // popups' rules: when the terrain popup's teleport is enabled and what its disabled tap says, the
 // war-zone note near a mini wonder, the landmark lookup, the super-kingdom error modal's marks, and
 // the tile bonus line that keeps itself hidden.
+#include "items/ports/item_events_port.hpp"
 #include "map/definitions/wonders.hpp"
+#include "map/map_module.hpp"
 #include "map/popups/map_teleport.hpp"
 #include "map/popups/ui_modal_super_kingdom_error.hpp"
 #include "map/popups/ui_modal_terrain.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/landmark.hpp"
 #include "model/state/neighbour_records.hpp"
@@ -351,6 +354,51 @@ TEST_F(TileBonusDisplayTest, ItHidesItsElementsAtOnceWithoutAPlayerAndAtTheFrame
     ShowElements();
     panel->SetActive(false);
     EXPECT_FALSE(AnyShown()) << "hidden on hide";
+}
+
+// The teleport's request as the map sends it, with the controller hosting its routine.
+class TeleportRequestTest : public testing::SceneTest {
+  protected:
+    TeleportRequestTest() {
+        BuildScene<MapModule>();
+        Connect();
+        MakeController();
+        Steps(3);
+    }
+};
+
+// The kingdoms the teleport asks about their kingdom-versus-kingdom involvement.
+struct KvKInvolvementAsked : ItemEventsPort {
+    mutable std::vector<std::int32_t> asked;
+    bool IsInvolvedInKvK(std::int32_t realKingdomId) const override {
+        asked.push_back(realKingdomId);
+        return false;
+    }
+};
+
+// A refusal is explained by the involvement of the kingdom the player belongs to: on a kingdom pass
+// the one the pass left, not the one the castle stands in.
+TEST_F(TeleportRequestTest, TheKingdomAskedAboutIsTheKingdomPassesOrigin) {
+    KvKInvolvementAsked events;
+    testing::ScopedPort<ItemEventsPort> port{events};
+    struct Row {
+        bool pass;
+        std::int32_t asked;
+    };
+    for (const Row row : {Row{true, 4}, Row{false, 9}}) {
+        auto user = std::make_shared<User>();
+        user->KingdomId = 9;
+        user->KingdomPass.IsActive = row.pass;
+        user->KingdomPass.OriginalKingdomId = 4;
+        Game::Instance().m_User = user;
+        events.asked.clear();
+        GameManager::Instance()->StartRoutine(
+            map_teleport::ITeleport({100, 200}, std::make_shared<Item>(), false));
+        Steps(1);
+        EXPECT_EQ(events.asked, std::vector<std::int32_t>{row.asked}) << row.pass;
+        Answer(map_teleport::kUseItemRoute, R"({"code":500,"msg":{}})");
+    }
+    Game::Instance().m_User.reset();
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // The tile popup: which content each tile kind gets, contents made once per kind and reused, the
 // error toast when there is nothing to show, and the info row's forms.
+#include "core/game/game_manager_events.hpp"
 #include "map/cache/map_cache_kinds.hpp"
+#include "map/definitions/monsters.hpp"
 #include "map/map_module.hpp"
 #include "map/popups/ui_map_modal_actions.hpp"
 #include "map/popups/ui_modal_gather.hpp"
+#include "map/popups/ui_modal_monster.hpp"
+#include "map/popups/ui_modal_terrain.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
+#include "map/ports/map_event_terms_port.hpp"
 #include "map/ports/map_march_windows_port.hpp"
 #include "map/view/kingdom_view_builder.hpp"
 #include "map/view/touch_handler.hpp"
@@ -260,6 +265,119 @@ TEST(MapModalsInfoTest, TheInfoRowSetsItsValueColourActionAndStatus) {
     EXPECT_EQ(info->_icon->spriteName, "x_dropshadow");
     info->Set(true);
     EXPECT_EQ(info->_icon->spriteName, "check_dropshadow");
+}
+
+// The monsters' pictures by theme, type and kingdom, named after what they were asked for.
+struct MonsterPictures : MapEventTermsPort {
+    std::string MonsterPicture(std::int32_t theme, std::int32_t type, std::int32_t kingdom) const override {
+        return "monster_" + std::to_string(theme) + "_" + std::to_string(type) + "_" +
+               std::to_string(kingdom);
+    }
+};
+
+// The monster popup shows its target's picture: a monster's of the type its level has in its
+// kingdom, a fort's of its type.
+TEST_F(MapModalsTest, TheMonsterPopupShowsItsTargetsPicture) {
+    MonsterPictures pictures;
+    testing::ScopedPort<MapEventTermsPort> port{pictures};
+    auto levels = std::make_shared<JsonNode>(boost::json::parse(R"({"3": {"type": 2}, "5": {"type": 3}})"));
+    Game::Instance().Monsters = std::make_shared<Monsters>();
+    Game::Instance().Monsters->InitDefault(*levels, levels);
+    Game::Instance().Monsters->InitSuperWonder(*levels, levels);
+    struct Row {
+        std::shared_ptr<MapCacheResource> record;
+        tile_looks::TileSpriteType look;
+        std::string picture;
+    };
+    const auto monster = [](std::int32_t level, std::int32_t kingdom) {
+        auto record = std::make_shared<MonsterCacheResource>();
+        record->Level = level;
+        record->MonsterKingdomType = kingdom;
+        record->Name = "Raider";
+        return record;
+    };
+    auto fort = std::make_shared<MonsterFortCacheResource>();
+    fort->TypeId = fort->Type = 2;
+    fort->Level = 1;
+    const Row rows[] = {
+        {monster(3, 1), tile_looks::TileSpriteType::Monster, "monster_0_2_1"},
+        {monster(5, 2), tile_looks::TileSpriteType::Monster, "monster_0_3_2"},
+        {fort, tile_looks::TileSpriteType::Fort, "fort_icon_super"},
+    };
+    for (const Row& row : rows) {
+        Open(row.look, row.record);
+        UIModalMonster* popup = FindObjectOfType<UIModalMonster>(/*includeInactive=*/true);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->_icon.Get(), nullptr);
+        EXPECT_EQ(popup->_icon->spriteName, row.picture);
+        Close();
+    }
+    Game::Instance().Monsters.reset();
+}
+
+// A bookmark saved or changed while the terrain popup is up refreshes it; here the kingdom's
+// displayed number changed meanwhile, and the coordinates follow at each of the two events.
+TEST_F(MapModalsTest, TheTerrainPopupRefreshesAtEitherBookmarkEvent) {
+    KingdomsHandler first(boost::json::parse(R"({"0": {"displayedId": 41}})"));
+    auto plain = std::make_shared<MapCacheResource>();
+    plain->GridPosition = {100, 200};
+    Open(tile_looks::TileSpriteType::Grass1, plain);
+    UIModalTerrain* terrain = FindObjectOfType<UIModalTerrain>(/*includeInactive=*/true);
+    ASSERT_NE(terrain, nullptr);
+    const std::string shown = terrain->_coordinates->text;
+    EXPECT_NE(shown.find("41"), std::string::npos) << shown;
+    struct Row {
+        Event<>* event;
+        const char* displayed;
+    };
+    const Row rows[] = {{&GameManager::OnSavedBookmarks, "42"}, {&GameManager::OnUpdateSavedBookmarks, "43"}};
+    for (const Row& row : rows) {
+        KingdomsHandler renamed(
+            boost::json::parse(std::string(R"({"0": {"displayedId": )") + row.displayed + "}}"));
+        row.event->Invoke();
+        const std::string now = terrain->_coordinates->text;
+        EXPECT_NE(now.find(row.displayed), std::string::npos) << now;
+    }
+    Close();
+    KingdomsHandler emptied(boost::json::parse("{}"));
+}
+
+// The monument's status request: a clear answer reaches the caller, anything else calls nothing, so
+// that the row keeps what it showed.
+class MonumentStatusTest : public testing::SceneTest {
+  protected:
+    MonumentStatusTest() {
+        BuildScene<MapModule>();
+        Connect();
+        MakeController();
+        Steps(3);
+    }
+};
+
+TEST_F(MonumentStatusTest, OnlyAClearAnswerReachesTheCaller) {
+    struct Row {
+        const char* reply;
+        std::optional<bool> heard;
+    };
+    const Row rows[] = {
+        {R"({"code":200,"msg":{"gathered":true}})", true},
+        {R"({"code":200,"msg":{"gathered":false}})", false},
+        {R"({"code":500,"msg":{"gathered":true}})", std::nullopt},
+        {R"({"code":200,"msg":{}})", std::nullopt},
+        {R"({"code":200,"msg":{"gathered":"yes"}})", std::nullopt},
+    };
+    const std::string route = "map.mapHandler.isMonumentGathered";
+    // The controller that hosts the request, as the game's scene holds it.
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    for (const Row& row : rows) {
+        std::optional<bool> heard;
+        gather_popup::RequestMonumentStatus(7, [&heard](bool gathered) { heard = gathered; });
+        Steps(1);
+        ASSERT_FALSE(Sent(route).empty());
+        EXPECT_EQ(Sent(route).back().body.at("monumentId").to_number<std::int64_t>(), 7);
+        Answer(route, row.reply);
+        EXPECT_EQ(heard, row.heard) << row.reply;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The kingdom view's rules without a scene of the game: the terrain of a position (the golden
 // table of a reference build), the forest variants, the tile window's geometry and recycling, the
 // castle looks and a late castle fill that must not overwrite a newer one, the figures of monster,
-// fort and monument tiles with their kinds' and themes' effects, and the guardian's look.
+// fort and monument tiles with their kinds' and themes' effects, the guardian's look, the kingdoms
+// lit after a teleport, the outlanders' kingdom numbers and the wonders' art frames.
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/ports/map_event_terms_port.hpp"
 #include "map/view/grid_helper_class.hpp"
@@ -13,6 +14,8 @@
 #include "map/view/world_tile.hpp"
 #include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event.hpp"
+#include "model/state/neighbour_records.hpp"
 #include "model/state/user.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -411,6 +414,116 @@ TEST_F(MapGridTest, AKingdomBarredToTeleportsIsDarkenedAndThePlayersOwnIsNot) {
     EXPECT_FLOAT_EQ(barredOther, redOf(other, {514, 200}) * WorldTile::otherKingdomTintColor.r);
     EXPECT_FLOAT_EQ(barredOwn, redOf(own, {510, 200}));
     Game::Instance().m_User.reset();
+}
+
+// Whether a tile is drawn darkened: its red differs from its red once it is set lit.
+bool Darkened(WorldTile* tile) {
+    const float red = tile->sprite->color.r;
+    tile->SetupAsInactiveKingdom(false);
+    return red != tile->sprite->color.r;
+}
+
+// After a teleport into kingdom 1 on a kingdom pass from kingdom 0, with a kingdom-versus-kingdom
+// event of kingdoms 0 and 2: only the castle's kingdom stays lit, unless the event is a kill event,
+// whose rivals and the player's original kingdom stay lit too.
+TEST_F(MapGridTest, AfterATeleportTheKillEventsRivalsAndTheOriginalKingdomStayLit) {
+    Game& game = Game::Instance();
+    game.m_Kingdoms = std::make_shared<KingdomsHandler>(boost::json::parse(R"({"0": {"displayedId": 10},
+        "1": {"displayedId": 11}, "2": {"displayedId": 12}, "3": {"displayedId": 13}})"));
+    auto user = std::make_shared<User>();
+    user->KingdomId = 1;
+    user->X = 700;
+    user->Y = 200;
+    user->KingdomPass.IsActive = true;
+    user->KingdomPass.OriginalKingdomId = 0;
+    game.m_User = user;
+    auto kvk = std::make_shared<KvKGameEvent>();
+    kvk->GameEventScope = GameEvent::EventScope::KVKEvent;
+    kvk->AllKingdoms = {0, 2};
+    game.m_GameEvents.push_back(kvk);
+    struct Row {
+        std::string_view type;
+        GridVector tile;
+        bool darkened;
+    };
+    const Row rows[] = {
+        {BasicEvent::EventServerType::Kill, {510, 200}, false},
+        {BasicEvent::EventServerType::Kill, {514, 200}, false},
+        {BasicEvent::EventServerType::Kill, {1026, 200}, false},
+        {BasicEvent::EventServerType::Kill, {1538, 200}, true},
+        {BasicEvent::EventServerType::Gather, {510, 200}, true},
+        {BasicEvent::EventServerType::Gather, {514, 200}, false},
+        {BasicEvent::EventServerType::Gather, {1026, 200}, true},
+    };
+    for (const Row& row : rows) {
+        kvk->Type = std::string(row.type);
+        grid->LayAround(row.tile);
+        grid->UpdateTileTintsAfterTeleport();
+        WorldTile* tile = KingdomGridHandler::GetWorldTile(row.tile);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(Darkened(tile), row.darkened) << row.type << " " << row.tile.x;
+    }
+    game.m_GameEvents.clear();
+    game.m_User.reset();
+    game.m_Kingdoms.reset();
+}
+
+// The outlanders of the super wonder event and of a kingdom-versus-kingdom event show their
+// kingdom's number after the name.
+struct SuperWonderOutlanders : MapEventTermsPort {
+    bool outlander = false;
+    bool IsSuperWonderOutlander(std::int32_t realKingdomId) const override {
+        return outlander && realKingdomId == 3;
+    }
+};
+
+TEST_F(MapGridTest, ASuperWonderOutlandersCastleNamesItsKingdom) {
+    SuperWonderOutlanders outlanders;
+    testing::ScopedPort<MapEventTermsPort> port{outlanders};
+    Game& game = Game::Instance();
+    game.m_User = std::make_shared<User>();
+    game.m_Kingdoms = std::make_shared<KingdomsHandler>(boost::json::parse(R"({"3": {"displayedId": 47}})"));
+    grid->LayAround({100, 200});
+    WorldTile* tile = KingdomGridHandler::GetWorldTile({100, 200});
+    ASSERT_NE(tile, nullptr);
+    for (const bool outlander : {true, false}) {
+        outlanders.outlander = outlander;
+        auto castle = std::make_shared<CastleCacheResource>();
+        castle->GridPosition = {100, 200};
+        castle->Level = 5;
+        castle->OwnerName = "Raider";
+        castle->FromKingdomId = 3;
+        tile->SetCastleResource(castle);
+        EXPECT_EQ(tile->descriptiveLabel->text, outlander ? "Raider #[47]" : "Raider") << outlander;
+    }
+    game.m_User.reset();
+    game.m_Kingdoms.reset();
+}
+
+// In this product each kind of wonder has its own art frame; the others draw every wonder in the
+// main wonder's frame.
+TEST(MapLooksTest, EachKindOfWonderTakesItsArtFrame) {
+    using F = WorldTile::WonderArtFrame;
+    struct Row {
+        std::int32_t typeId;
+        bool brv;
+        F frame;
+    };
+    const Row rows[] = {
+        {1, true, WorldTile::kMainWonderFrame},     {10, true, WorldTile::kMainWonderFrame},
+        {20, true, WorldTile::kMiniWonderFrame},    {27, true, WorldTile::kAvABuildingFrame},
+        {34, true, WorldTile::kSmallBuildingFrame}, {20, false, WorldTile::kMainWonderFrame},
+        {34, false, WorldTile::kMainWonderFrame},
+    };
+    for (const Row& row : rows) {
+        WonderCacheResource wonder;
+        wonder.TypeId = row.typeId;
+        const F frame = WorldTile::WonderArtFrameOf(wonder, row.brv);
+        EXPECT_EQ(frame.size.x, row.frame.size.x) << row.typeId << " " << row.brv;
+        EXPECT_EQ(frame.size.y, row.frame.size.y) << row.typeId << " " << row.brv;
+        EXPECT_EQ(frame.position.x, row.frame.position.x) << row.typeId << " " << row.brv;
+        EXPECT_EQ(frame.position.y, row.frame.position.y) << row.typeId << " " << row.brv;
+    }
 }
 
 }  // namespace

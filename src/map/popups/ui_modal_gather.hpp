@@ -91,7 +91,8 @@ std::uint32_t TotalTroopsLoadCapacity(const JsonNode& userTroops, bool includeCo
 // The expiry row's text: the clock form of the time left, empty once over.
 std::string ExpiryText(std::uint32_t secondsLeft);
 
-// "map.mapHandler.isMonumentGathered": `done` receives the answer; a refused or bad reply is false.
+// "map.mapHandler.isMonumentGathered": `done` receives the answer; a refused or bad reply calls
+// nothing, so that the row keeps what it showed.
 void RequestMonumentStatus(std::uint64_t monumentId, std::function<void(bool)> done);
 
 }  // namespace gather_popup

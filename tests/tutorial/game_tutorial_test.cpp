@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +17,8 @@
 #include "map/ports/map_monsters_port.hpp"
 #include "marches/ports/march_slots_port.hpp"
 #include "military/ports/marches_troops_port.hpp"
+#include "model/config/queue_timer.hpp"
+#include "model/state/game.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "tutorial/city/game_tutorial_steps.hpp"
@@ -245,6 +248,9 @@ TEST_F(GameTutorialTest, TheGraphResumesAtTheFirstStepWhoseKeyIsNotWritten) {
         bool training;
         const char* state;
         std::map<std::int32_t, std::int32_t> standing = {};
+        // Kinds a builder is constructing, and the state once that construction has ended.
+        std::vector<std::int32_t> constructing = {};
+        const char* built = nullptr;
     };
     using S = NewIntroTutorialStep;
     const Case cases[] = {
@@ -270,10 +276,27 @@ TEST_F(GameTutorialTest, TheGraphResumesAtTheFirstStepWhoseKeyIsNotWritten) {
         {{}, false, false, "BuildBarrackMessage", {{6, 1}}},
         {{}, false, false, "TrainTroopsMessage", {{6, 1}, {10, 1}}},
         {{S::BuildFarm}, false, false, "TrainTroopsMessage", {{10, 1}}},
+        // Back while the step's building is still going up: no greeting and no new build, the
+        // construction is waited for and its step marked when it stands.
+        {{}, false, false, "ResumeFarmUnderway", {}, {6}, "BuildBarrackMessage"},
+        {{S::BuildFarm}, false, false, "ResumeBarrackUnderway", {}, {10}, "TrainTroopsMessage"},
+        {{}, false, false, "ResumeBarrackUnderway", {{6, 1}}, {10}, "TrainTroopsMessage"},
+        // A construction of another kind leaves the step to be played.
+        {{}, false, false, "AdvisorFirstMessage", {}, {1}},
+        {{S::BuildFarm}, false, false, "BuildBarrackMessage", {}, {6}},
     };
     for (const Case& c : cases) {
         Settings::Instance().DeleteAll();
         city.levels = c.standing;
+        auto& timers = Game::Instance().BuildingTimers();
+        timers.clear();
+        std::uint8_t slot = 1;
+        for (const std::int32_t kind : c.constructing) {
+            auto timer = std::make_shared<UpgradeBuildingTimer>(slot);
+            timer->m_TypeId = static_cast<std::uint8_t>(kind);
+            timer->m_Level = 1;
+            timers[slot++] = timer;
+        }
         for (const S step : c.done) Facade().MarkFinishTutorialStep(step);
         marches.out = c.marchOut;
         GameManager::isTrainingTroopsInProgress = c.training;
@@ -285,7 +308,20 @@ TEST_F(GameTutorialTest, TheGraphResumesAtTheFirstStepWhoseKeyIsNotWritten) {
         if (c.marchOut) {
             EXPECT_TRUE(GameTutorialSteps::IsDone(S::MonsterAttack));
         }
+        if (c.built != nullptr) {
+            // Still waiting a while later; then the construction ends and the building stands.
+            Steps(12);
+            EXPECT_EQ(Facade().Graph().CurrentState(), c.state);
+            const std::int32_t kind = c.constructing.front();
+            EXPECT_FALSE(GameTutorialSteps::IsDone(kind == 6 ? S::BuildFarm : S::BuildBarrack));
+            timers.clear();
+            city.levels[kind] = 1;
+            Steps(12);
+            EXPECT_EQ(Facade().Graph().CurrentState(), c.built) << "kind " << kind;
+            EXPECT_TRUE(GameTutorialSteps::IsDone(kind == 6 ? S::BuildFarm : S::BuildBarrack));
+        }
     }
+    Game::Instance().BuildingTimers().clear();
     GameManager::isTrainingTroopsInProgress = false;
 }
 

@@ -370,6 +370,12 @@ bool GameTutorial::HasBuildingBuilt(std::int32_t building) {
     return Built(building);
 }
 
+bool GameTutorial::BuildingUnderConstruction(std::int32_t building) {
+    for (const auto& [slot, timer] : Game::Instance().BuildingTimers())
+        if (timer && timer->m_TypeId == building) return true;
+    return false;
+}
+
 SceneObject* GameTutorial::GetCityView() {
     return Ports::Get<CityViewPort>().CityViewObject();
 }
@@ -490,6 +496,9 @@ void GameTutorial::RegisterOperations() {
     };
     ops["HasBuildingBuilt"] = [arg](const Args& a) {
         return Value{HasBuildingBuilt(static_cast<std::int32_t>(fsm::AsInt(arg(a, 0))))};
+    };
+    ops["BuildingUnderConstruction"] = [arg](const Args& a) {
+        return Value{BuildingUnderConstruction(static_cast<std::int32_t>(fsm::AsInt(arg(a, 0))))};
     };
     ops["GetCityView"] = [object](const Args&) { return object(GetCityView()); };
     ops["GetUiManager"] = [object](const Args&) { return object(GetUiManager()); };

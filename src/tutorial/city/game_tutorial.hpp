@@ -129,6 +129,9 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial>, public fsm:
     SceneObject* FindBuildingTile(std::int32_t buildingType);
     // Game::HasBuildingBuilt: the city has the building at level 1 or more.
     static bool HasBuildingBuilt(std::int32_t building);
+    // A builder is constructing or upgrading a building of the kind (its timer is held): a player
+    // back while the step's building is going up waits for it instead of being asked to build again.
+    static bool BuildingUnderConstruction(std::int32_t building);
     // The objects of the city view, the interface manager and the quest service, for the actions.
     static SceneObject* GetCityView();
     static SceneObject* GetUiManager();

@@ -1,7 +1,8 @@
 // The city tutorial's facade: the step keys and the first unfinished step, the variant of the
 // player data, the start (an advanced player finished at once, a completed tutorial left alone, a
 // new player's HUD hidden and the graph at its first state), the finish, the adviser's and the
-// bubble's end places, the overlay's blocker reports, and the monster flag of the step reports.
+// bubble's end places, the overlay's blocker reports, the monster flag of the step reports and the
+// idle nudge.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "military/ports/marches_troops_port.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
+#include "model/state/neighbour_records.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "tutorial/city/game_tutorial_steps.hpp"
@@ -360,6 +362,49 @@ TEST_F(GameTutorialTest, TheTrainingStepCountsTheTroopsOfItsTierAndTypeAndTheMar
         monsters.level = c.killed;
         EXPECT_EQ(Facade().MarchSent(), c.sent) << "out " << c.out << ", killed " << c.killed;
     }
+}
+
+TEST_F(GameTutorialTest, TheIdleNudgeRunsForALowHeroAfterTheTutorialUntilTheWaitsAndFlagsAreOver) {
+    Game& game = Game::Instance();
+    game.HeroHandler->Hero = std::make_shared<Hero>();
+    const bool onboarding = std::exchange(GameManager::isOnboardingActive, false);
+    const struct {
+        bool completed;
+        std::int32_t heroLevel;
+        bool runs;
+    } cases[] = {{true, 1, true}, {true, 2, true}, {true, 3, false}, {false, 1, false}};
+    for (const auto& c : cases) {
+        Settings::Instance().DeleteAll();
+        if (c.completed) SetKey(Constants::NEWCITY_TUTORIAL_FINISHED, 1);
+        game.HeroHandler->Hero->Level = c.heroLevel;
+        Facade().BugUserForInput();
+        EXPECT_EQ(Facade().IsBuggingUserForInput(), c.runs) << c.completed << " level " << c.heroLevel;
+        Steps(320);  // 32 s
+        EXPECT_FALSE(Facade().IsBuggingUserForInput());
+    }
+
+    // Thirty seconds, then as long as a guide runs; a second call starts the count afresh.
+    SetKey(Constants::NEWCITY_TUTORIAL_FINISHED, 1);
+    game.HeroHandler->Hero->Level = 1;
+    Facade().BugUserForInput();
+    Steps(200);  // 20 s
+    Facade().BugUserForInput();
+    Steps(150);  // 35 s from the first call, 15 s from the second
+    EXPECT_TRUE(Facade().IsBuggingUserForInput()) << "the second call counts afresh";
+    GameManager::isGuideActive = true;
+    Steps(200);
+    EXPECT_TRUE(Facade().IsBuggingUserForInput()) << "waits for the guide";
+    GameManager::isGuideActive = false;
+    Steps(2);
+    EXPECT_FALSE(Facade().IsBuggingUserForInput());
+
+    // A tutorial on the screen holds the nudge as a guide does.
+    Facade().BugUserForInput();
+    GameManager::isOnboardingActive = true;
+    Steps(320);
+    EXPECT_TRUE(Facade().IsBuggingUserForInput());
+    GameManager::isOnboardingActive = onboarding;
+    game.HeroHandler->Hero = nullptr;
 }
 
 TEST_F(GameTutorialTest, ACompletedTutorialIsLeftAloneAndTheFinishRepeatsHarmlessly) {

@@ -19,6 +19,7 @@
 #include "military/ports/marches_troops_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
+#include "model/state/neighbour_records.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
@@ -340,6 +341,19 @@ bool GameTutorial::HasMinTroopsAmount() const {
 bool GameTutorial::MarchSent() const {
     return Ports::Get<MarchSlotsPort>().HasActiveMarches() ||
            Ports::Get<MapMonstersPort>().LastKilledNormalMonsterLevel() != 0;
+}
+
+void GameTutorial::BugUserForInput() {
+    const Game& game = Game::Instance();
+    const bool heroAboveTwo = game.HeroHandler && game.HeroHandler->Hero && game.HeroHandler->Hero->Level > 2;
+    if (heroAboveTwo || !IsTutorialCompleted()) return;
+    _bugUserForInput.Stop();
+    _bugUserForInput = StartRoutine(IBugUserForInput());
+}
+
+Routine GameTutorial::IBugUserForInput() {
+    for (int counter = 30; counter > 0; --counter) co_await WaitSeconds(1.0);
+    while (GameManager::isOnboardingActive || GameManager::isGuideActive) co_await NextFrame{};
 }
 
 void GameTutorial::ScreenManagerHideAll() {

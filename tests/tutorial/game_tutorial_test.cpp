@@ -1,11 +1,13 @@
 // The city tutorial's facade: the step keys and the first unfinished step, the variant of the
 // player data, the start (an advanced player finished at once, a completed tutorial left alone, a
 // new player's HUD hidden and the graph at its first state), the finish, the adviser's and the
-// bubble's end places, the overlay's blocker reports, and the monster flag of the step reports.
+// bubble's end places, the overlay's blocker reports, the monster flag of the step reports and the
+// idle nudge.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +18,9 @@
 #include "map/ports/map_monsters_port.hpp"
 #include "marches/ports/march_slots_port.hpp"
 #include "military/ports/marches_troops_port.hpp"
+#include "model/config/queue_timer.hpp"
+#include "model/state/game.hpp"
+#include "model/state/neighbour_records.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "tutorial/city/game_tutorial_steps.hpp"
@@ -245,6 +250,9 @@ TEST_F(GameTutorialTest, TheGraphResumesAtTheFirstStepWhoseKeyIsNotWritten) {
         bool training;
         const char* state;
         std::map<std::int32_t, std::int32_t> standing = {};
+        // Kinds a builder is constructing, and the state once that construction has ended.
+        std::vector<std::int32_t> constructing = {};
+        const char* built = nullptr;
     };
     using S = NewIntroTutorialStep;
     const Case cases[] = {
@@ -270,10 +278,27 @@ TEST_F(GameTutorialTest, TheGraphResumesAtTheFirstStepWhoseKeyIsNotWritten) {
         {{}, false, false, "BuildBarrackMessage", {{6, 1}}},
         {{}, false, false, "TrainTroopsMessage", {{6, 1}, {10, 1}}},
         {{S::BuildFarm}, false, false, "TrainTroopsMessage", {{10, 1}}},
+        // Back while the step's building is still going up: no greeting and no new build, the
+        // construction is waited for and its step marked when it stands.
+        {{}, false, false, "ResumeFarmUnderway", {}, {6}, "BuildBarrackMessage"},
+        {{S::BuildFarm}, false, false, "ResumeBarrackUnderway", {}, {10}, "TrainTroopsMessage"},
+        {{}, false, false, "ResumeBarrackUnderway", {{6, 1}}, {10}, "TrainTroopsMessage"},
+        // A construction of another kind leaves the step to be played.
+        {{}, false, false, "AdvisorFirstMessage", {}, {1}},
+        {{S::BuildFarm}, false, false, "BuildBarrackMessage", {}, {6}},
     };
     for (const Case& c : cases) {
         Settings::Instance().DeleteAll();
         city.levels = c.standing;
+        auto& timers = Game::Instance().BuildingTimers();
+        timers.clear();
+        std::uint8_t slot = 1;
+        for (const std::int32_t kind : c.constructing) {
+            auto timer = std::make_shared<UpgradeBuildingTimer>(slot);
+            timer->m_TypeId = static_cast<std::uint8_t>(kind);
+            timer->m_Level = 1;
+            timers[slot++] = timer;
+        }
         for (const S step : c.done) Facade().MarkFinishTutorialStep(step);
         marches.out = c.marchOut;
         GameManager::isTrainingTroopsInProgress = c.training;
@@ -285,7 +310,20 @@ TEST_F(GameTutorialTest, TheGraphResumesAtTheFirstStepWhoseKeyIsNotWritten) {
         if (c.marchOut) {
             EXPECT_TRUE(GameTutorialSteps::IsDone(S::MonsterAttack));
         }
+        if (c.built != nullptr) {
+            // Still waiting a while later; then the construction ends and the building stands.
+            Steps(12);
+            EXPECT_EQ(Facade().Graph().CurrentState(), c.state);
+            const std::int32_t kind = c.constructing.front();
+            EXPECT_FALSE(GameTutorialSteps::IsDone(kind == 6 ? S::BuildFarm : S::BuildBarrack));
+            timers.clear();
+            city.levels[kind] = 1;
+            Steps(12);
+            EXPECT_EQ(Facade().Graph().CurrentState(), c.built) << "kind " << kind;
+            EXPECT_TRUE(GameTutorialSteps::IsDone(kind == 6 ? S::BuildFarm : S::BuildBarrack));
+        }
     }
+    Game::Instance().BuildingTimers().clear();
     GameManager::isTrainingTroopsInProgress = false;
 }
 
@@ -324,6 +362,49 @@ TEST_F(GameTutorialTest, TheTrainingStepCountsTheTroopsOfItsTierAndTypeAndTheMar
         monsters.level = c.killed;
         EXPECT_EQ(Facade().MarchSent(), c.sent) << "out " << c.out << ", killed " << c.killed;
     }
+}
+
+TEST_F(GameTutorialTest, TheIdleNudgeRunsForALowHeroAfterTheTutorialUntilTheWaitsAndFlagsAreOver) {
+    Game& game = Game::Instance();
+    game.HeroHandler->Hero = std::make_shared<Hero>();
+    const bool onboarding = std::exchange(GameManager::isOnboardingActive, false);
+    const struct {
+        bool completed;
+        std::int32_t heroLevel;
+        bool runs;
+    } cases[] = {{true, 1, true}, {true, 2, true}, {true, 3, false}, {false, 1, false}};
+    for (const auto& c : cases) {
+        Settings::Instance().DeleteAll();
+        if (c.completed) SetKey(Constants::NEWCITY_TUTORIAL_FINISHED, 1);
+        game.HeroHandler->Hero->Level = c.heroLevel;
+        Facade().BugUserForInput();
+        EXPECT_EQ(Facade().IsBuggingUserForInput(), c.runs) << c.completed << " level " << c.heroLevel;
+        Steps(320);  // 32 s
+        EXPECT_FALSE(Facade().IsBuggingUserForInput());
+    }
+
+    // Thirty seconds, then as long as a guide runs; a second call starts the count afresh.
+    SetKey(Constants::NEWCITY_TUTORIAL_FINISHED, 1);
+    game.HeroHandler->Hero->Level = 1;
+    Facade().BugUserForInput();
+    Steps(200);  // 20 s
+    Facade().BugUserForInput();
+    Steps(150);  // 35 s from the first call, 15 s from the second
+    EXPECT_TRUE(Facade().IsBuggingUserForInput()) << "the second call counts afresh";
+    GameManager::isGuideActive = true;
+    Steps(200);
+    EXPECT_TRUE(Facade().IsBuggingUserForInput()) << "waits for the guide";
+    GameManager::isGuideActive = false;
+    Steps(2);
+    EXPECT_FALSE(Facade().IsBuggingUserForInput());
+
+    // A tutorial on the screen holds the nudge as a guide does.
+    Facade().BugUserForInput();
+    GameManager::isOnboardingActive = true;
+    Steps(320);
+    EXPECT_TRUE(Facade().IsBuggingUserForInput());
+    GameManager::isOnboardingActive = onboarding;
+    game.HeroHandler->Hero = nullptr;
 }
 
 TEST_F(GameTutorialTest, ACompletedTutorialIsLeftAloneAndTheFinishRepeatsHarmlessly) {

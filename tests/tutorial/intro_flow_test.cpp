@@ -4,9 +4,11 @@
 // details only in the castle step (lifted above the tutorial overlay, which points at it), with the
 // side's texts, and their Attack is lifted in turn (step 103) and put back when pressed; shots take 0.5 or 8
 // off the castle by their lifetime after that lifetime, never below 0; the castle's fall finishes the
-// tutorial and writes its key.
+// tutorial and writes its key; the next scene asked for starts loading two seconds on.
 #include <gtest/gtest.h>
 
+#include "core/start/start_scene_manager.hpp"
+#include "foundation/text/constants.hpp"
 #include "foundation/text/player_side.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -148,6 +150,25 @@ TEST_F(IntroFlowTest, ShotsDamageTheCastleByLifetimeAndItsFallFinishesTheIntro) 
     EXPECT_FALSE(PlayerInput::Find("Tutorial Canvas")->ActiveSelf());
     EXPECT_EQ(Settings::Instance().GetInt(IntroTutorial::kFinishedKey), 1);
     EXPECT_TRUE(IntroTutorial::IsIntroCompleted());
+}
+
+TEST_F(IntroFlowTest, TheNextScenesLoadingStartsTwoSecondsAfterItIsAskedFor) {
+    Settings::Instance().SetString(UIModalChoosePlayerSideFullscreenIntro::kDisplayedSetting, "true");
+    GameIntroManager& manager = Build();
+    bool loaded = false;
+    engine.Scenes().RegisterScene(
+        std::string(Constants::MAIN_SCENE), [&loaded](Scene&) { loaded = true; }, 100000);
+    StartSceneManager* start = SceneObject::Create("Start Scene")->AddComponent<StartSceneManager>();
+    Steps(2, 0.02);
+    ASSERT_FALSE(start->MainLoadingInProgress);
+    manager.StartRoutine(manager.LoadNextScene());
+    Steps(95, 0.02);  // 1.9 s
+    EXPECT_FALSE(start->MainLoadingInProgress) << "the loading waits its two seconds";
+    // Then the start scene's loading runs its course (its wait for the player, its loading text)
+    // and the main scene loads in the background, held back until the scene may be shown.
+    Steps(300, 0.02);
+    EXPECT_TRUE(start->MainLoadingInProgress);
+    EXPECT_FALSE(loaded);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ namespace {
 // The graph: the greeting, then the five steps, each begun from its key's state, so that a player
 // who stopped mid-tutorial comes back to the first step not done ("Resume" asks
 // GetCurrentUnfinishedStep, once a farm or barracks that stands has its step marked: one that went
-// up while the player was away is not asked for again). Mini steps as GameTutorial numbers them; HUD parts: 0
+// up while the player was away is not asked for again, and one still going up is waited for, then
+// marked, as the step itself waits for it). Mini steps as GameTutorial numbers them; HUD parts: 0
 // resources bar, 1 user header, 2 chat display, 3 bottom menu, 4 chapter book, 5 queue display, 7 right side.
 // A building step: the adviser's words, then the free tile for the building lifted above the
 // overlay with the hand and a small bubble on it; its tap opens the build menu, whose entry of the
@@ -42,7 +43,7 @@ constexpr std::string_view kGraph = R"json({
                 "tile": null, "item": null, "start": null, "screen": "", "attack": null,
                 "march": null, "fought": false, "training": false, "troop": null, "train": null,
                 "queue": null, "speedup": null, "free": null, "book": null, "collect": null,
-                "mask": null},
+                "mask": null, "underway": false},
   "states": [
     {"name": "Disabled"},
     {"name": "NewGameTutorial",
@@ -55,7 +56,7 @@ constexpr std::string_view kGraph = R"json({
        {"action": "Call", "operation": "GetCurrentUnfinishedStep", "store": "step"},
        {"action": "IntSwitch", "value": "$step",
         "events": ["Finished", "BuildFarm", "BuildBarrack", "TrainTroops", "MonsterAttack", "ChapterBookCollect"]}],
-     "on": {"BuildFarm": "AdvisorFirstMessage", "BuildBarrack": "ResumeLater", "TrainTroops": "ResumeLater",
+     "on": {"BuildFarm": "ResumeFarm", "BuildBarrack": "ResumeLater", "TrainTroops": "ResumeLater",
             "MonsterAttack": "ResumeLater", "ChapterBookCollect": "ResumeLater", "Finished": "ResumeLater"}},
     {"name": "ResumeLater",
      "actions": [
@@ -63,9 +64,28 @@ constexpr std::string_view kGraph = R"json({
        {"action": "Call", "operation": "ShowUIElement", "args": [1]},
        {"action": "IntSwitch", "value": "$step",
         "events": ["Finished", "BuildFarm", "BuildBarrack", "TrainTroops", "MonsterAttack", "ChapterBookCollect"]}],
-     "on": {"BuildBarrack": "BuildBarrackMessage", "TrainTroops": "TrainTroopsMessage",
+     "on": {"BuildBarrack": "ResumeBarrack", "TrainTroops": "TrainTroopsMessage",
             "MonsterAttack": "ResumeMonster", "ChapterBookCollect": "TapOnChapterBook",
             "Finished": "FinalMessage1"}},
+    {"name": "ResumeFarm",
+     "actions": [
+       {"action": "Call", "operation": "BuildingUnderConstruction", "args": [6], "store": "underway"},
+       {"action": "BoolTest", "value": "$underway", "true": "Underway", "false": "NotStarted"}],
+     "on": {"Underway": "ResumeFarmUnderway", "NotStarted": "AdvisorFirstMessage"}},
+    {"name": "ResumeFarmUnderway",
+     "actions": [
+       {"action": "Call", "operation": "ShowUIElement", "args": [0]},
+       {"action": "Call", "operation": "ShowUIElement", "args": [1]},
+       {"action": "WaitUntil", "operation": "HasBuildingBuilt", "args": [6], "event": "Built"}],
+     "on": {"Built": "BuildFarmDone"}},
+    {"name": "ResumeBarrack",
+     "actions": [
+       {"action": "Call", "operation": "BuildingUnderConstruction", "args": [10], "store": "underway"},
+       {"action": "BoolTest", "value": "$underway", "true": "Underway", "false": "NotStarted"}],
+     "on": {"Underway": "ResumeBarrackUnderway", "NotStarted": "BuildBarrackMessage"}},
+    {"name": "ResumeBarrackUnderway",
+     "actions": [{"action": "WaitUntil", "operation": "HasBuildingBuilt", "args": [10], "event": "Built"}],
+     "on": {"Built": "BuildBarrackDone"}},
     {"name": "ResumeMonster",
      "actions": [
        {"action": "Call", "operation": "CheckIfTutorialStepIsCompleted", "args": [4], "store": "fought"},

@@ -19,6 +19,7 @@
 #include "military/ports/marches_troops_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
+#include "model/state/neighbour_records.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
@@ -342,6 +343,19 @@ bool GameTutorial::MarchSent() const {
            Ports::Get<MapMonstersPort>().LastKilledNormalMonsterLevel() != 0;
 }
 
+void GameTutorial::BugUserForInput() {
+    const Game& game = Game::Instance();
+    const bool heroAboveTwo = game.HeroHandler && game.HeroHandler->Hero && game.HeroHandler->Hero->Level > 2;
+    if (heroAboveTwo || !IsTutorialCompleted()) return;
+    _bugUserForInput.Stop();
+    _bugUserForInput = StartRoutine(IBugUserForInput());
+}
+
+Routine GameTutorial::IBugUserForInput() {
+    for (int counter = 30; counter > 0; --counter) co_await WaitSeconds(1.0);
+    while (GameManager::isOnboardingActive || GameManager::isGuideActive) co_await NextFrame{};
+}
+
 void GameTutorial::ScreenManagerHideAll() {
     if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
 }
@@ -368,6 +382,12 @@ SceneObject* GameTutorial::FindBuildingTile(std::int32_t buildingType) {
 
 bool GameTutorial::HasBuildingBuilt(std::int32_t building) {
     return Built(building);
+}
+
+bool GameTutorial::BuildingUnderConstruction(std::int32_t building) {
+    for (const auto& [slot, timer] : Game::Instance().BuildingTimers())
+        if (timer && timer->m_TypeId == building) return true;
+    return false;
 }
 
 SceneObject* GameTutorial::GetCityView() {
@@ -490,6 +510,9 @@ void GameTutorial::RegisterOperations() {
     };
     ops["HasBuildingBuilt"] = [arg](const Args& a) {
         return Value{HasBuildingBuilt(static_cast<std::int32_t>(fsm::AsInt(arg(a, 0))))};
+    };
+    ops["BuildingUnderConstruction"] = [arg](const Args& a) {
+        return Value{BuildingUnderConstruction(static_cast<std::int32_t>(fsm::AsInt(arg(a, 0))))};
     };
     ops["GetCityView"] = [object](const Args&) { return object(GetCityView()); };
     ops["GetUiManager"] = [object](const Args&) { return object(GetUiManager()); };

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "foundation/engine/singleton.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/reactive/reactive_property.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/geometry.hpp"
@@ -121,6 +122,12 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial>, public fsm:
     // A march of the player's is out, or a monster of the normal kingdoms has been killed.
     bool MarchSent() const;
     void ScreenManagerHideAll();
+    // The idle nudge (no caller in the game's code): for a player whose hero is at level 2 or less
+    // and whose city tutorial is completed, a routine, one at a time (a new call stops the one still
+    // running), that counts 30 seconds down, then waits until neither a tutorial nor a guide runs,
+    // and ends without anything shown. Anyone else gets no routine.
+    void BugUserForInput();
+    bool IsBuggingUserForInput() const { return _bugUserForInput.IsRunning(); }
     // The first free tile for the building type, centred, highlighted for the tutorial and lifted
     // above the overlay with the hand on it; none when the city has no free tile for it.
     SceneObject* FindEmptyTile(std::int32_t buildingType);
@@ -129,6 +136,9 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial>, public fsm:
     SceneObject* FindBuildingTile(std::int32_t buildingType);
     // Game::HasBuildingBuilt: the city has the building at level 1 or more.
     static bool HasBuildingBuilt(std::int32_t building);
+    // A builder is constructing or upgrading a building of the kind (its timer is held): a player
+    // back while the step's building is going up waits for it instead of being asked to build again.
+    static bool BuildingUnderConstruction(std::int32_t building);
     // The objects of the city view, the interface manager and the quest service, for the actions.
     static SceneObject* GetCityView();
     static SceneObject* GetUiManager();
@@ -239,8 +249,10 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial>, public fsm:
     Routine IShowUIElement(Weak<CanvasGroup> group);
     void SetAdvisorAngle(float degrees);
     void StartOwnRoutine(Routine routine);
+    Routine IBugUserForInput();
 
     ReactiveProperty<bool> _isActive{false};
+    RoutineHandle _bugUserForInput;
     std::int32_t _tutorialTroopTier = 0;
     std::int32_t _tutorialTroopType = 0;
     std::int32_t _tutorialTroopsNeeded = 0;

@@ -286,29 +286,39 @@ TEST_F(AllianceTapsTest, TheProfileShowsTheAllianceAndItsOfficerSavesTheDescript
 class AllianceChooseTapsTest : public AllianceTapsTest {
   protected:
     AllianceChooseTapsTest() : AllianceTapsTest(false) {}
+
+    // The list of alliances a player outside one is offered, opened by the bottom menu's Alliance
+    // button as a player taps it; null when the button is not on top or the list does not open.
+    UIViewAlliancesList* OpenAlliancesList() {
+        if (!Pump([] { return Localization::Instance().Has("NotInAlliance"); })) return nullptr;
+        SceneObject* button = PlayerInput::Find("Interface/Main UI/Bottom Menu/Alliance");
+        if (button == nullptr || !OnTop(*button) || !PlayerInput::Tap(*button)) return nullptr;
+        UIWindowAlliance* window = CurrentAs<UIWindowAlliance>();
+        return window == nullptr ? nullptr : window->Object().GetComponentInChildren<UIViewAlliancesList>();
+    }
+
+    // The list's shown row of that alliance, once the list shows it; null when it never does.
+    UIComponentAllianceItem* ShownRow(UIViewAlliancesList& page, std::int32_t allianceId) {
+        UIComponentAllianceItem* found = nullptr;
+        static_cast<void>(Pump([&] {
+            for (RecyclingCellView* view : page._scroller.Get()->ActiveCellViews()) {
+                auto* row = dynamic_cast<UIComponentAllianceItem*>(view);
+                if (row != nullptr && row->_allianceId == allianceId) found = row;
+            }
+            return found != nullptr;
+        }));
+        return found;
+    }
 };
 
 TEST_F(AllianceChooseTapsTest, APlayerWithoutAnAllianceJoinsAnOpenOneFromTheList) {
     ASSERT_TRUE(CityShown());
-    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("NotInAlliance"); }));
-    SceneObject* button = PlayerInput::Find("Interface/Main UI/Bottom Menu/Alliance");
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(OnTop(*button));
-    ASSERT_TRUE(PlayerInput::Tap(*button));
-    UIWindowAlliance* window = CurrentAs<UIWindowAlliance>();
-    ASSERT_NE(window, nullptr) << Current();
-    auto* page = window->Object().GetComponentInChildren<UIViewAlliancesList>();
-    ASSERT_NE(page, nullptr);
+    UIViewAlliancesList* page = OpenAlliancesList();
+    ASSERT_NE(page, nullptr) << Current();
     ASSERT_TRUE(Pump([&] { return page->_data.size() == 3; }));
     EXPECT_EQ(LayoutProblems(), "");
-    UIComponentAllianceItem* oak = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        for (RecyclingCellView* view : page->_scroller.Get()->ActiveCellViews()) {
-            auto* row = dynamic_cast<UIComponentAllianceItem*>(view);
-            if (row != nullptr && row->_allianceId == 78) oak = row;
-        }
-        return oak != nullptr;
-    }));
+    UIComponentAllianceItem* oak = ShownRow(*page, 78);
+    ASSERT_NE(oak, nullptr);
     EXPECT_EQ(oak->_buttonLabel.Get()->text, Localization::Instance().Get("JoinAlliance"));
     // Without an alliance the help list holds the two requests of the player data, both asked by
     // members of another alliance.
@@ -335,23 +345,10 @@ TEST_F(AllianceChooseTapsTest, APlayerWithoutAnAllianceJoinsAnOpenOneFromTheList
 // application is sent, and the server lists it with the player's power.
 TEST_F(AllianceChooseTapsTest, APlayerAppliesToAnAllianceThatTakesApplicationsOnly) {
     ASSERT_TRUE(CityShown());
-    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("NotInAlliance"); }));
-    SceneObject* button = PlayerInput::Find("Interface/Main UI/Bottom Menu/Alliance");
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(OnTop(*button));
-    ASSERT_TRUE(PlayerInput::Tap(*button));
-    UIWindowAlliance* window = CurrentAs<UIWindowAlliance>();
-    ASSERT_NE(window, nullptr) << Current();
-    auto* page = window->Object().GetComponentInChildren<UIViewAlliancesList>();
-    ASSERT_NE(page, nullptr);
-    UIComponentAllianceItem* grey = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        for (RecyclingCellView* view : page->_scroller.Get()->ActiveCellViews()) {
-            auto* row = dynamic_cast<UIComponentAllianceItem*>(view);
-            if (row != nullptr && row->_allianceId == 77) grey = row;
-        }
-        return grey != nullptr;
-    }));
+    UIViewAlliancesList* page = OpenAlliancesList();
+    ASSERT_NE(page, nullptr) << Current();
+    UIComponentAllianceItem* grey = ShownRow(*page, 77);
+    ASSERT_NE(grey, nullptr);
     ASSERT_TRUE(Tap(grey->_button.Get()));
     ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.playerManagement").empty(); }));
     EXPECT_EQ(Body("city.allianceHandler.playerManagement"), R"({"action":"apply","allianceId":77})");
@@ -378,22 +375,10 @@ TEST_F(AllianceChooseTapsTest, APlayerAppliesToAnAllianceThatTakesApplicationsOn
 // player is told so in a toast with a title and a text, over the city, which stays shown.
 TEST_F(AllianceChooseTapsTest, AnApplicationToAClosedAllianceIsRefusedAndThePlayerIsTold) {
     ASSERT_TRUE(CityShown());
-    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("NotInAlliance"); }));
-    SceneObject* button = PlayerInput::Find("Interface/Main UI/Bottom Menu/Alliance");
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(PlayerInput::Tap(*button));
-    UIWindowAlliance* window = CurrentAs<UIWindowAlliance>();
-    ASSERT_NE(window, nullptr) << Current();
-    auto* page = window->Object().GetComponentInChildren<UIViewAlliancesList>();
-    ASSERT_NE(page, nullptr);
-    UIComponentAllianceItem* iron = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        for (RecyclingCellView* view : page->_scroller.Get()->ActiveCellViews()) {
-            auto* row = dynamic_cast<UIComponentAllianceItem*>(view);
-            if (row != nullptr && row->_allianceId == 79) iron = row;
-        }
-        return iron != nullptr;
-    }));
+    UIViewAlliancesList* page = OpenAlliancesList();
+    ASSERT_NE(page, nullptr) << Current();
+    UIComponentAllianceItem* iron = ShownRow(*page, 79);
+    ASSERT_NE(iron, nullptr);
     EXPECT_EQ(iron->_buttonLabel.Get()->text, Localization::Instance().Get("Apply"));
     ASSERT_TRUE(Tap(iron->_button.Get()));
     ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.playerManagement").empty(); }));

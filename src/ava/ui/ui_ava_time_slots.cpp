@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <string>
+#include <utility>
+
 #include "ava/ava_operations.hpp"
 #include "ava/ui/ava_screen_rules.hpp"
 #include "core/game/game_manager_events.hpp"
@@ -36,6 +39,21 @@ std::int32_t AvASlotRank() {
 
 void AvASlotAlpha(const Weak<Text>& text, float alpha) {
     if (Text* t = text.Get()) t->color.a = alpha;
+}
+
+// An info button's tap opens the tooltip of these terms (no title where its key is empty), read
+// as the tap comes, so that a change of language reaches it; the tooltip is opened by code only.
+void AvASlotInfoOnTap(Button& info, std::string titleKey, std::string bodyKey) {
+    info.onClick.AddPersistentListener([object = Weak<SceneObject>(&info.Object()),
+                                        titleKey = std::move(titleKey), bodyKey = std::move(bodyKey)] {
+        SceneObject* button = object.Get();
+        if (button == nullptr) return;
+        auto* trigger = button->GetComponent<TooltipTrigger>();
+        if (trigger == nullptr) trigger = button->AddComponent<TooltipTrigger>();
+        if (!titleKey.empty()) trigger->SetText("TitleText", texts::Term(titleKey));
+        trigger->SetText("BodyText", texts::Term(bodyKey));
+        trigger->ShowTooltip();
+    });
 }
 
 }  // namespace
@@ -167,15 +185,7 @@ UIAvATimeSlotSelector* UIAvATimeSlotSelector::Build(SceneObject& parent, Vector2
     // The help, beside the first row: a tooltip opened by code only.
     Button* info = views::MakeButton("Info", root, {48, 48}, {size.x / 2 + 26, size.y / 2 - 31}, "?", 26);
     selector->_infoButton = Weak<Button>(info);
-    info->onClick.AddPersistentListener([object = Weak<SceneObject>(&info->Object())] {
-        SceneObject* button = object.Get();
-        if (button == nullptr) return;
-        auto* trigger = button->GetComponent<TooltipTrigger>();
-        if (trigger == nullptr) trigger = button->AddComponent<TooltipTrigger>();
-        trigger->SetText("TitleText", texts::Term("Available"));
-        trigger->SetText("BodyText", texts::Term("AvAChooseBattleTimeslotInfo"));
-        trigger->ShowTooltip();
-    });
+    AvASlotInfoOnTap(*info, "Available", "AvAChooseBattleTimeslotInfo");
     root->SetActive(true);
     return selector;
 }
@@ -279,14 +289,7 @@ UIAvAUserAvailabilitySelector* UIAvAUserAvailabilitySelector::Build(SceneObject&
     // The help, at the title's end: what the player's marks mean, a tooltip opened by code only.
     Button* info = views::MakeButton("Info", root, {48, 48}, {size.x / 2 - 50, size.y / 2 - 24}, "?", 26);
     selector->_infoButton = Weak<Button>(info);
-    info->onClick.AddPersistentListener([object = Weak<SceneObject>(&info->Object())] {
-        SceneObject* button = object.Get();
-        if (button == nullptr) return;
-        auto* trigger = button->GetComponent<TooltipTrigger>();
-        if (trigger == nullptr) trigger = button->AddComponent<TooltipTrigger>();
-        trigger->SetText("BodyText", texts::Term("AvAChoosePreferredTimeslotInfo"));
-        trigger->ShowTooltip();
-    });
+    AvASlotInfoOnTap(*info, "", "AvAChoosePreferredTimeslotInfo");
     Text* date = views::Label("Selected Date", root, {860, 36}, {0, size.y / 2 - 64}, 22);
     selector->_selectedDate = Weak<SceneObject>(&date->Object());
     SceneObject* holder = views::MakeRect("Rows", root, {880, size.y - 90}, {0, -45});

@@ -7,7 +7,9 @@
 // opened, a refused claim keeps it claimable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chat/ui/settings/chat_bubbles.hpp"
@@ -202,11 +204,49 @@ TEST_F(SettingsTapsTest, ACouponIsRedeemedOnceAndRefusedAfter) {
     ASSERT_TRUE(TapWhenReached(kCoupon + "/Validate"));
     EXPECT_TRUE(Pump([] { return Current() == UIWindowRewards::kScreenName; })) << Current();
     EXPECT_EQ(SettingsState().at("redeemedCoupons"), boost::json::parse(R"(["SPRING24"])"));
+    // Its two tiles side by side, each name and count clear of the other tile.
+    const std::string tiles = "Interface/Canvas/Safe Area/Screens/Modal - Rewards/Body/Frame/Content";
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Get(tiles).Children().size() == 2; }));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Rewards"), "");
+    const auto span = [](const SceneObject& tile) {
+        float left = 1e9f, right = -1e9f;
+        for (const RectTransform* part : tile.GetComponentsInChildren<RectTransform>(false)) {
+            const auto corners = part->GetWorldCorners();
+            left = std::min(left, corners[0].x);
+            right = std::max(right, corners[2].x);
+        }
+        return std::pair{left, right};
+    };
+    const auto first = span(*PlayerInput::Get(tiles).Children()[0]);
+    const auto second = span(*PlayerInput::Get(tiles).Children()[1]);
+    EXPECT_LE(first.second, second.first) << "the first tile reaches into the second";
 
     ASSERT_TRUE(TapWhenReached("Interface/Canvas/Safe Area/Screens/Modal - Rewards/Body/Close"));
     // Closing the rewards goes back to the profile window with the coupon dialog still open.
     ASSERT_TRUE(Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; })) << Current();
     ASSERT_TRUE(Pump([] { return Shown(kCoupon + "/Input"); }));
+    // The rewards took the code with them: typed again in the same dialog, the code is the one
+    // redeemed, and the server's reason shows, also on a tap of the validate button it blocked.
+    const auto redeemedToasts = [] {
+        int count = 0;
+        for (const std::string& toast : testing::QueuedToastTexts())
+            if (toast.find("You have already redeemed this code.") != std::string::npos) ++count;
+        return count;
+    };
+    ASSERT_TRUE(
+        Pump([] { return PlayerInput::Get(kCoupon + "/Input").GetComponent<InputField>()->text().empty(); }));
+    ASSERT_TRUE(PlayerInput::Type(kCoupon + "/Input", "SPRING24", false));
+    ASSERT_TRUE(TapWhenReached(kCoupon + "/Validate"));
+    ASSERT_TRUE(Pump([&] { return redeemedToasts() == 1; }));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(profile_settings::kValidateCouponRoute).size() == 2u; }));
+    PlayerInput::Tap(PlayerInput::Get(kCoupon + "/Validate"));
+    EXPECT_TRUE(Pump([&] { return redeemedToasts() == 2; })) << [] {
+        std::string all;
+        for (const std::string& toast : testing::QueuedToastTexts()) all += toast + "; ";
+        return all;
+    }();
+    EXPECT_EQ(dev.Requests(profile_settings::kValidateCouponRoute).size(), 2u)
+        << "no request for a blocked tap";
     // Closed and opened again, the dialog starts empty.
     ASSERT_TRUE(TapWhenReached(kCoupon + "/Close"));
     ASSERT_TRUE(Pump([] { return !Shown(kCoupon + "/Input"); }));
@@ -219,7 +259,7 @@ TEST_F(SettingsTapsTest, ACouponIsRedeemedOnceAndRefusedAfter) {
             if (toast.find("You have already redeemed this code.") != std::string::npos) return true;
         return false;
     }));
-    EXPECT_EQ(dev.Requests(profile_settings::kValidateCouponRoute).size(), 2u);
+    EXPECT_TRUE(Pump([&] { return dev.Requests(profile_settings::kValidateCouponRoute).size() == 3u; }));
     EXPECT_EQ(SettingsState().at("redeemedCoupons"), boost::json::parse(R"(["SPRING24"])"));
     // The field writes the code once: no label under it repeats it.
     for (const Text* label : PlayerInput::Get(kCoupon + "/Input").GetComponentsInChildren<Text>(true))

@@ -23,10 +23,17 @@ constexpr Color kDim{0, 0, 0, 0.6f};
 constexpr Color kCard{0.11f, 0.12f, 0.16f, 1};
 
 // Lays the tiles out in rows of five from the content's top, each frame (SetupRewards replaces them).
+// An item tile is 200 wide and 240 tall with its name under it: drawn at four fifths it leaves a gap
+// to its neighbours, and five rows of them fit the tallest frame (330 + 4 x 165), so no name runs
+// into the next tile and no count is covered.
 class RewardTilesLayout final : public Component {
   public:
     static constexpr int kColumns = 5;
-    static constexpr float kCell = 165;
+    static constexpr float kScale = 0.8f;
+    static constexpr float kColumnPitch = 184;
+    static constexpr float kRowPitch = 197;
+    // From the content's top to a tile's centre: the tile's top half (100 of 200, scaled) and a margin.
+    static constexpr float kTopToCentre = 84;
 
   protected:
     void LateUpdate() override {
@@ -38,8 +45,9 @@ class RewardTilesLayout final : public Component {
             const int column = index % kColumns;
             const int row = index / kColumns;
             rect->anchorMin = rect->anchorMax = {0.5f, 1};
-            rect->anchoredPosition = {(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kCell,
-                                      -kCell / 2 - static_cast<float>(row) * kCell};
+            rect->localScale = {kScale, kScale, 1};
+            rect->anchoredPosition = {(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kColumnPitch,
+                                      -kTopToCentre - static_cast<float>(row) * kRowPitch};
             ++index;
         }
     }
@@ -75,8 +83,10 @@ SceneObject* Build(SceneObject& parent) {
     body->AddComponent<Image>()->color = kCard;
     views::Label("Title", body, {900, 90}, {0, 610}, 48)->text = Localization::Instance().Get("Rewards");
 
-    // The frame grows with the rows (SetupRewards); the tiles go into its scrolling content.
-    SceneObject* frame = views::MakeRect("Frame", body, {920, 330}, {0, 200});
+    // The frame grows downwards with the rows (SetupRewards), from under the title to above the
+    // progress bar; the tiles go into its scrolling content.
+    SceneObject* frame = views::MakeRect("Frame", body, {920, 330}, {0, 545});
+    frame->GetComponent<RectTransform>()->pivot = {0.5f, 1};
     auto* scroll = frame->AddComponent<ScrollRect>();
     SceneObject* content = views::Stretched("Content", frame);
     content->AddComponent<RewardTilesLayout>();

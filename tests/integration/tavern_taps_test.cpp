@@ -235,6 +235,16 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
     EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernUseItem).at(0)), R"({"id":"1043","amount":1})");
     ASSERT_TRUE(Pump([&] { return reveal->Object().ActiveInHierarchy() && reveal->TileCount() == 2; }));
     EXPECT_EQ(Held("1043"), 0);
+    // The key's toast comes down over the top of the screen: the reveal's title and its close
+    // button lie under it.
+    const std::string toast = "Interface/Notifications Canvas/Notifications/Holder/Toast(Clone)";
+    ASSERT_TRUE(Pump([&] {
+        const SceneObject* shown = PlayerInput::Find(toast);
+        return shown != nullptr && shown->ActiveInHierarchy();
+    }));
+    const float toastBottom = PlayerInput::Get(toast).GetComponent<RectTransform>()->GetWorldCorners()[0].y;
+    for (const SceneObject* part : {&window->_closeRewardRevealButton->Object(), &reveal->_title->Object()})
+        EXPECT_LT(part->GetComponent<RectTransform>()->GetWorldCorners()[1].y, toastBottom) << part->Path();
     ASSERT_TRUE(Pump([&] { return TextOf(window->_secretKeysText) == "0"; }));
     // Back in the window the secret chest counts down to its next free opening.
     ASSERT_TRUE(TapWhenReady(window->_closeRewardRevealButton));

@@ -118,7 +118,8 @@ UIGiftReveal* UIGiftReveal::Build(SceneObject& parent) {
     reveal->_tavernAnimation = Weak<Animator>(tavernAnimation);
     Text* title = Label("Title", panel, {900, 70}, {}, 40);
     Localize(title, "TavernRewardsTitle");
-    AnchorToTop(title->Object(), -160);
+    // Under the band where toasts come down: a key used tells of itself there as the reveal opens.
+    AnchorToTop(title->Object(), -330);
     reveal->_title = Weak<Text>(title);
     // The opened chest, behind the loot: its clips open one chest or several of either kind.
     SceneObject* chest = MakeRect("Chest", panel, {1, 1}, {});
@@ -129,9 +130,9 @@ UIGiftReveal* UIGiftReveal::Build(SceneObject& parent) {
             chestAnimation->AddState(tavern::ChestClipName(kind, more), tavern::kChestOpenSeconds);
     }
     reveal->_chestAnimation = Weak<Animator>(chestAnimation);
-    SceneObject* container = MakeRect("Reward Container", panel, {900, 1000}, {0, 100});
+    SceneObject* container = MakeRect("Reward Container", panel, {900, 960}, {0, 80});
     reveal->_rewardContainer = Weak<RectTransform>(container->GetComponent<RectTransform>());
-    ScrollRect* scroll = MakeVerticalScroll("Rewards", container, {900, 1000}, {});
+    ScrollRect* scroll = MakeVerticalScroll("Rewards", container, {900, 960}, {});
     reveal->_rewardsScrollRect = Weak<ScrollRect>(scroll);
     if (RectTransform* content = scroll->content.Get())
         reveal->_rewardsContent = Weak<SceneObject>(&content->Object());

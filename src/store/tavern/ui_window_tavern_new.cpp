@@ -379,9 +379,11 @@ SceneObject* UIWindowTavernNew::Build(SceneObject& parent) {
         }
     }
 
-    // The reveal and the slider lie over the chests; the close button over them all.
+    // The reveal and the slider lie over the chests; the close button over them all, under the band
+    // where toasts come down (a key used tells of itself there while the reveal opens).
     window->_rewardReveal = Weak<UIGiftReveal>(UIGiftReveal::Build(*root));
-    Button* closeReveal = MakeButton("Close Reward Reveal", root, {110, 110}, {440, 840}, "X");
+    Button* closeReveal = MakeButton("Close Reward Reveal", root, {110, 110}, {440, 0}, "X");
+    AnchorToTop(closeReveal->Object(), -320);
     closeReveal->Object().SetActive(false);
     window->_closeRewardRevealButton = Weak<Button>(closeReveal);
     closeReveal->onClick.AddPersistentListener([self] {

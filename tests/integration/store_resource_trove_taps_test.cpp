@@ -207,13 +207,12 @@ TEST_F(StoreResourceTroveTapsTest, ACrateBoughtForTheDayComesBackAtTheServersMid
     ASSERT_TRUE(OpenTrove());
     ASSERT_TRUE(Pump([] { return Buyable("90") && Buyable("91"); }));
     ASSERT_TRUE(BuyCrate("90"));
-    // Bought up to its daily limit: the server would refuse a second payment, so the row takes no tap.
-    ASSERT_TRUE(Pump([] { return Row("90") != nullptr && !Buyable("90"); }));
+    // Bought up to its daily limit, the server no longer offers the crate: its row goes, and with
+    // four crates left the bundle, which would sell the bought one again, is not offered to buy.
+    ASSERT_TRUE(Pump([] { return Row("90") == nullptr && Row("91") != nullptr; }));
     EXPECT_TRUE(Buyable("91"));
-    const std::size_t intents = dev.Requests("city.paymentsHandler.addIntent").size();
-    PlayerInput::Tap(Row("90")->_buyButton->Object());
-    PumpFor(*engine, std::chrono::milliseconds(300));
-    EXPECT_EQ(dev.Requests("city.paymentsHandler.addIntent").size(), intents) << "no second payment";
+    EXPECT_EQ(UIResourceTroveStoreSection::Find()->_resourceTroveListings.size(), 4u);
+    EXPECT_FALSE(UIResourceTroveStoreSection::Find()->_buyButton->Object().ActiveSelf());
     const std::string before = TimerText();
     EXPECT_NE(before.find("Time left"), std::string::npos) << before;
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
@@ -232,6 +231,36 @@ TEST_F(StoreResourceTroveTapsTest, ACrateBoughtForTheDayComesBackAtTheServersMid
     EXPECT_EQ(UIResourceTroveStoreSection::Find()->_resourceTroveListings.size(), 5u);
     EXPECT_TRUE(UIResourceTroveStoreSection::Find()->_buyButton->Object().ActiveSelf());
     EXPECT_TRUE(BuyCrate("90")) << "the new day's crate is bought again";
+}
+
+// The bundle bought by its Buy All: the server counts the day's five crates bought with it, so
+// that neither the bundle nor a crate is offered again before midnight.
+TEST_F(StoreResourceTroveTapsTest, TheBundleBuysTheDaysCratesOnce) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenTrove());
+    UIResourceTroveStoreSection* trove = UIResourceTroveStoreSection::Find();
+    ASSERT_TRUE(Pump([trove] { return trove->_buyButton->Object().ActiveSelf() && Buyable("90"); }));
+    ASSERT_TRUE(PlayerInput::Tap(trove->_buyButton->Object()));
+    ASSERT_TRUE(Pump([] {
+        for (const auto& awaited : store::PackPurchase::AwaitingDelivery())
+            if (awaited.backEndId == "89") return true;
+        return false;
+    }));
+    JsonObject body;
+    body["packId"] = 89;
+    ASSERT_TRUE(dev.Call("POST", "/platform/purchase", &body).body.as_object().contains("delivered"));
+    EXPECT_TRUE(Pump([] {
+        const UIResourceTroveStoreSection* shown = UIResourceTroveStoreSection::Find();
+        return shown == nullptr || !shown->Object().ActiveInHierarchy() ||
+               shown->_resourceTroveListings.empty();
+    })) << "no crate is left to buy today";
+    const JsonObject state = dev.State();
+    for (const auto& offer : state.at("storeOffers").as_array()) {
+        const std::int64_t id = offer.at("internalId").as_int64();
+        EXPECT_TRUE(id < 89 || id > 94) << "pack " << id << " is still offered";
+    }
+    PassMidnight();
+    ASSERT_TRUE(Pump([] { return Row("90") != nullptr && Buyable("94"); })) << "the new day's crates";
 }
 
 TEST_F(StoreResourceTroveLastDayTapsTest, ATroveThatEndsWhileShownGivesWayToTheTabsOtherSections) {

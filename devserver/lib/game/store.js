@@ -70,7 +70,8 @@ function seed(player, world) {
 // ---- the resource trove: single resource packs bought once a day and the bundle of them all
 // (store section "resourceTrove"), offered in the fixture world (fixtures/storeOffers.json) and in a
 // variant world (fixtures/scenarios/store-trove.json copied to DIR/fixtures/trove-offers.json). At the next server midnight the day's purchases are
-// forgotten and the list is pushed again; the reset repeats every day. A trove whose variant says
+// forgotten and the list is pushed again; the reset repeats every day. A pack bought up to its
+// daily limit is not offered until then (the bundle counts each of its crates as bought). A trove whose variant says
 // "endsAtReset" (fixtures/scenarios/store-trove-last-day.json) is taken off the list at that reset
 // instead.
 const TROVE_FILE = 'trove-offers.json';
@@ -126,12 +127,28 @@ function packObject(offer, configured) {
   return pack;
 }
 
-// A subscription the player holds and that still runs is not offered again.
+// A subscription the player holds and that still runs is not offered again, nor a trove pack
+// bought up to its daily limit until the next reset.
 function offeredPacks(player) {
   return player.store.offers.filter((offer) => {
     const held = heldOf(player, offer.internalId);
-    return !held || !isActive(held);
+    return (!held || !isActive(held)) && !troveBoughtToday(player, offer);
   }).map((offer) => packObject(offer, configuredPacks(player)));
+}
+
+function troveBoughtToday(player, offer) {
+  if (!isTrove(player, offer)) return false;
+  const limit = economy.number((configuredPacks(player)[String(offer.internalId)] || {}).limit);
+  return limit > 0 && offer.timesPurchased >= limit;
+}
+
+// The trove's bundle buys the day's crates with it: each of its crates counts as bought.
+function troveBundleBought(player, pack) {
+  if (!Array.isArray(pack.childList) || pack.storeSection !== 'resourceTrove') return;
+  for (const child of pack.childList) {
+    const crate = offerOf(player, child);
+    if (crate) crate.timesPurchased += 1;
+  }
 }
 
 // The whole list again, as after every change of the offers. A variant world that brings its own
@@ -569,6 +586,7 @@ function deliver(player, offer) {
   }
   economy.changeItems(player, changes);
   offer.timesPurchased += 1;
+  troveBundleBought(player, pack);
   if (offer.soldOutAt !== null && offer.timesPurchased >= offer.soldOutAt) dropOffer(player, offer);
   if (pack.dailyRewards) subscribe(player, offer, pack);
   const fund = fundOfPack(player, offer.internalId);

@@ -7,6 +7,7 @@
 // server's renewal of the subscription is its delivery.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -176,6 +177,38 @@ TEST_F(StoreSubscriptionDeliveryTapsTest, ASubscriptionDeliveredWhileTheStoreSho
                shown->_collectButton->Object().ActiveInHierarchy() &&
                !shown->_buyButton->Object().ActiveInHierarchy();
     })) << "the card offers the day's content";
+
+    // A tap collects the day's content; the collect button then gives its place to the large
+    // more-information button, so the server is asked once.
+    const std::size_t collects = dev.Requests(store::PlayerSubscriptions::kCollectRoute).size();
+    ASSERT_TRUE(PlayerInput::Tap(Card(StoreTab::Subscriptions, "52")->_collectButton->Object()));
+    ASSERT_TRUE(Pump([] { return store::PlayerSubscriptions::Find(52)->IsCollected; }));
+    ASSERT_TRUE(Pump([] {
+        const UIComponentStorePack* shown = Card(StoreTab::Subscriptions, "52");
+        return shown != nullptr && shown->_currentProduct->IsCollected &&
+               !shown->_collectButton->Object().ActiveInHierarchy() &&
+               shown->_moreInfoButtonLarge->Object().ActiveInHierarchy();
+    }));
+    PumpFor(*engine, std::chrono::milliseconds(300));
+    EXPECT_EQ(dev.Requests(store::PlayerSubscriptions::kCollectRoute).size(), collects + 1);
+    EXPECT_FALSE(Toasted("The action could not be completed"));
+
+    // Held, the second builder is its fixed card's alone: the resources and the subscriptions
+    // lists of the resources tab show no card of it.
+    ASSERT_TRUE(OnTab("Resources & Gold Packs", StoreTab::ResourcesGoldPacks)) << [] {
+        const SceneObject* tab =
+            PlayerInput::Find(Store()->Object().Path() + "/Tabs/Tab - Resources & Gold Packs");
+        if (tab == nullptr) return std::string("no tab");
+        const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*tab));
+        return std::string(tab->ActiveInHierarchy() ? "shown" : "hidden") +
+               ", on top: " + (top != nullptr ? top->Path() : std::string("nothing"));
+    }();
+    for (const char* sub : {"Resources", "Subscriptions"}) {
+        TapInStore(std::string("Sub Tabs/Sub Tab - ") + sub);
+        PumpFor(*engine, std::chrono::milliseconds(300));
+        EXPECT_EQ(Card(StoreTab::ResourcesGoldPacks, "52"), nullptr) << sub;
+    }
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game/game_manager.hpp"
@@ -224,6 +225,25 @@ TEST_F(StoreSubscriptionsTapsTest, AHeldSubscriptionIsCollectedOnceADayByTap) {
     ASSERT_TRUE(Pump([&] { return shows(subTabDot("Resources")); }));
     EXPECT_EQ(subTabDot("Resources")->Count(), 1);
     EXPECT_FALSE(shows(subTabDot("Subscriptions")));
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+
+    // The resources list: the cards stand apart, none over another.
+    ASSERT_TRUE(Pump([] {
+        return PlayerInput::TapIfReached(Store()->Object().Path() + "/Sub Tabs/Sub Tab - Resources") ||
+               Card(StoreTab::ResourcesGoldPacks, "30") != nullptr;
+    }));
+    ASSERT_TRUE(Pump([] { return Card(StoreTab::ResourcesGoldPacks, "30") != nullptr; }));
+    std::vector<std::pair<float, float>> spans;
+    for (const UIComponentStorePack* card : Store()->Cards(StoreTab::ResourcesGoldPacks)) {
+        if (!card->Object().ActiveInHierarchy()) continue;
+        const auto corners = card->Object().GetComponent<RectTransform>()->GetWorldCorners();
+        spans.emplace_back(corners[0].y, corners[1].y);
+    }
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        for (std::size_t j = i + 1; j < spans.size(); ++j)
+            EXPECT_TRUE(spans[i].second <= spans[j].first || spans[j].second <= spans[i].first)
+                << "cards " << i << " and " << j << " overlap";
+    }
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 }
 

@@ -90,5 +90,33 @@ TEST_F(StoreTabDotsTapsTest, TheTabsDotsGoOnceSeenAndTheDailyDealsDotStaysWhileT
     EXPECT_FALSE(store::StoreNotifications::HasExclamationMark());
 }
 
+// Every tab's caption keeps clear of its dot's corner, the long ones ("Permanent Events") too.
+TEST_F(StoreTabDotsTapsTest, NoTabsDotLiesOverItsCaption) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenStore());
+    ASSERT_TRUE(Pump([] { return TabDot(StoreTab::DailyDeals); }));
+    // The dots at rest, after their pulse.
+    const std::string tabs = Store()->Object().Path() + "/Tabs";
+    ASSERT_TRUE(Pump([&] {
+        for (const SceneObject* tab : PlayerInput::Get(tabs).Children()) {
+            const SceneObject* dot = tab->Find("Red Dot");
+            if (dot != nullptr && dot->GetComponent<RectTransform>()->localScale.x != 1) return false;
+        }
+        return true;
+    }));
+    int checked = 0;
+    for (const SceneObject* tab : PlayerInput::Get(tabs).Children()) {
+        const SceneObject* dot = tab->Find("Red Dot");
+        const SceneObject* caption = tab->Find("Text");
+        if (dot == nullptr || caption == nullptr) continue;
+        const float captionRight = caption->GetComponent<RectTransform>()->GetWorldCorners()[2].x;
+        const float dotLeft = dot->GetComponent<RectTransform>()->GetWorldCorners()[0].x;
+        EXPECT_LT(captionRight, dotLeft) << tab->Name();
+        ++checked;
+    }
+    EXPECT_GT(checked, 5);
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+}
+
 }  // namespace
 }  // namespace bluegray::integration

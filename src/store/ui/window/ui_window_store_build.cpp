@@ -52,6 +52,9 @@ Toggle* CaptionedToggle(const std::string& name, SceneObject* parent, Vector2 si
 
 // A tab's red dot, in the caption's corner: without a text of its own, so that it never lies over
 // the caption; an exclamation shows as the larger dot.
+// How much of a tab's width its caption leaves to the dot in its top-right corner.
+constexpr float kCaptionDotInset = 26;
+
 UIComponentRedDot* MakeRedDot(Toggle& toggle, Vector2 at) {
     SceneObject* dotObject = views::MakeRect("Red Dot", &toggle.Object(), {28, 28}, at);
     dotObject->AddComponent<Canvas>();
@@ -287,7 +290,14 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
             if (auto* w = self.Get()) w->OnTabChanged();
         });
         SceneObject* content = Stretched(std::string("Content - ") + entry.name, sections);
-        UIComponentRedDot* dot = MakeRedDot(*toggle, {kTabWidth * 0.5f - 16, 19});
+        UIComponentRedDot* dot = MakeRedDot(*toggle, {kTabWidth * 0.5f - 10, 19});
+        // The caption keeps clear of the dot's corner: a long one ("Permanent Events") shrinks to
+        // the narrower frame instead of running under the dot.
+        if (SceneObject* caption = toggle->Object().Find("Text")) {
+            RectTransform* captionRect = caption->GetComponent<RectTransform>();
+            captionRect->sizeDelta.x = kTabWidth - kCaptionDotInset;
+            captionRect->anchoredPosition.x = -kCaptionDotInset * 0.5f;
+        }
         // The mark under the selected tab, inside its frame.
         Image* arrow =
             Picture("Arrow", &toggle->Object(), {36, 14}, {0, -kTabHeight * 0.5f + 9}, "tab_arrow");

@@ -397,6 +397,9 @@ TEST_F(SettingsTapsTest, ASocialLinksRewardIsClaimedOnceAndItsPageOpens) {
     EXPECT_FALSE(Shown(kSocialRows + "/twitter")) << "a null entry is not listed";
     EXPECT_EQ(SettledLayoutProblemsUnder("/SocialLinks"), "");
     EXPECT_EQ(TextAt(kSocialRows + "/discord/Gold"), "50 Gold");
+    // Each row names its network.
+    EXPECT_EQ(TextAt(kSocialRows + "/discord/Network"), "Discord");
+    EXPECT_EQ(TextAt(kSocialRows + "/youtube/Network"), "YouTube");
     EXPECT_EQ(TextAt(kSocialRows + "/discord/Claim/Text"), "Claim");
     EXPECT_TRUE(Shown(kSocialRows + "/discord/Red Dot"));
 

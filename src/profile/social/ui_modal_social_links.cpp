@@ -1,6 +1,7 @@
 #include "profile/social/ui_modal_social_links.hpp"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -31,6 +33,15 @@ void PlaceFromTop(SceneObject& object, float y) {
     }
 }
 
+// "discord" -> "socialLinksDiscord": the layout's term of the network's name.
+std::string NetworkNameTerm(const std::string& key) {
+    if (key.empty()) return {};
+    std::string term = "socialLinks" + key;
+    char& first = term[std::string_view("socialLinks").size()];
+    if (first >= 'a' && first <= 'z') first = static_cast<char>(first - 'a' + 'A');
+    return term;
+}
+
 }  // namespace
 
 // ---- a row
@@ -50,6 +61,10 @@ void UISocialLinkListing::Set(std::shared_ptr<SocialLink> social) {
     views::Show(_redDot, !collected && CastleLevel() > 4);
     views::SetText(_claimButtonLabel, texts::Term(collected ? "Visit" : "EventClaimButton"));
     views::SetText(_goldLabel, GoldText(_social->Gold));
+    const std::string nameTerm = NetworkNameTerm(_social->SocialKey);
+    const bool named = !nameTerm.empty() && Localization::Instance().Has(nameTerm);
+    views::SetText(_networkName, named ? texts::Term(nameTerm) : std::string());
+    views::Show(_networkName, named);
 }
 
 void UISocialLinkListing::ClaimReward() {
@@ -72,7 +87,10 @@ UISocialLinkListing* UISocialLinkListing::Build(SceneObject& content, const std:
     auto* row = root->AddComponent<UISocialLinkListing>();
     row->_networkIcon = Weak<Image>(Picture("Network Icon", root, {120, 120}, {-380, 0}));
     row->_goldIcon = Weak<Image>(Picture("Gold Icon", root, {80, 80}, {-250, 0}, "gold_icon"));
-    Text* gold = Label("Gold", root, {300, 80}, {-40, 0}, 34);
+    Text* name = Label("Network", root, {330, 50}, {-25, 28}, 32);
+    name->alignment = Text::Alignment::Left;
+    row->_networkName = Weak<Text>(name);
+    Text* gold = Label("Gold", root, {300, 50}, {-40, -25}, 34);
     gold->alignment = Text::Alignment::Left;
     row->_goldLabel = Weak<Text>(gold);
     auto* claim = MakeButton<ScaleButton>("Claim", root, {280, 110}, {300, 0}, std::string());

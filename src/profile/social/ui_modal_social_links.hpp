@@ -32,6 +32,9 @@ namespace social_links {
 class UISocialLinkListing : public Component {
   public:
     Weak<Image> _networkIcon;
+    // The network's name: the term "socialLinks" and its key with a capital ("socialLinksDiscord");
+    // hidden for a network without one.
+    Weak<Text> _networkName;
     Weak<Text> _goldLabel;
     Weak<Image> _goldIcon;
     Weak<Text> _claimButtonLabel;

@@ -2854,6 +2854,12 @@ std::span<const Term> BuiltIn() {
         {"JoinCommunity", "Join the community"},
         {"More", "More"},
         {"VipLoginStreak", "Login streak"},
+        {"socialLinksDiscord", "Discord"},
+        {"socialLinksFacebook", "Facebook"},
+        {"socialLinksInstagram", "Instagram"},
+        {"socialLinksTiktok", "TikTok"},
+        {"socialLinksTwitter", "Twitter"},
+        {"socialLinksYoutube", "YouTube"},
     };
     // clang-format on
     return kTerms;

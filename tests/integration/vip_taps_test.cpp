@@ -214,6 +214,11 @@ TEST_F(VipTapsTest, TheHeaderOpensTheWindowWhoseTodaysPointsAreCollected) {
     ASSERT_TRUE(TapWhenReady(inventory->_bottomMenu->_useButton));
     ASSERT_TRUE(Pump([&] { return Vip().at("points").to_number<std::int64_t>() > 1800; })) << Current();
     const std::int64_t added = Vip().at("points").to_number<std::int64_t>();
+    // The inventory's own progress follows the server's figure while it stays open.
+    EXPECT_TRUE(Pump([&] {
+        return inventory->_progressBarValueText.Get() != nullptr &&
+               inventory->_progressBarValueText->text == Utils::FormatNumber(added) + " / 4,000";
+    })) << (inventory->_progressBarValueText.Get() != nullptr ? inventory->_progressBarValueText->text : "");
     ASSERT_TRUE(Pump([this] {
         const BaseScreen* current = Screens()->Current.Get();
         if (current == nullptr || current->IsTransitioning()) return false;

@@ -24,6 +24,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_interface.hpp"
@@ -88,6 +89,22 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     ASSERT_GE(houseStats.size(), 2u);
     EXPECT_EQ(houseStats[0]->text, "500") << "income of level 4";
     EXPECT_EQ(houseStats[1]->text, "20k") << "capacity of level 4";
+    // Its header names each of the three columns, which stand side by side without overlapping.
+    const auto houseRows = UIModalStats::Find()->Rows();
+    ASSERT_FALSE(houseRows.empty());
+    const auto& header = houseRows.front()->GetComponent<UIComponentStat>()->_stats;
+    float rightEdge = -1e9f;
+    int named = 0;
+    for (const auto& cell : header) {
+        if (!cell->Object().ActiveSelf()) continue;
+        EXPECT_FALSE(cell->text.empty()) << "column " << named + 1;
+        const auto* rect = cell->Object().GetComponent<RectTransform>();
+        const float left = rect->anchoredPosition.x - rect->sizeDelta.x / 2;
+        EXPECT_GE(left, rightEdge) << cell->text;
+        rightEdge = rect->anchoredPosition.x + rect->sizeDelta.x / 2;
+        ++named;
+    }
+    EXPECT_EQ(named, 3);
     ASSERT_TRUE(TapBuilding(0)) << Current();
     ASSERT_TRUE(panel->_startUpgradeHolder->ActiveSelf());
     ASSERT_TRUE(PlayerInput::Tap(panel->_upgradeButton->Object()));

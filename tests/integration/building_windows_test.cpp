@@ -228,6 +228,18 @@ TEST_F(BuildingWindowsTest, TheCastleWindowShowsTheEconomyAndAppliesASkinThrough
     EXPECT_TRUE(castle->_skinsTab->isOn());
     ASSERT_EQ(skins->Skins().size(), 2u) << "the default look and the winter skin";
     EXPECT_EQ(skins->SelectedSkin(), skins->Skins()[1].Get());
+    // The seven-day skin in use is named, counts down the time it has left and names both the
+    // bonus it gives and the one it takes by their pictures.
+    EXPECT_EQ(skins->_title->text, "Winter castle");
+    ASSERT_TRUE(Pump([&] { return skins->_duration->text.starts_with(texts::Term("TimeLeft") + " : "); }))
+        << skins->_duration->text;
+    const auto bonusRows = skins->BonusRows();
+    ASSERT_EQ(bonusRows.size(), 2u);
+    for (SceneObject* row : bonusRows) {
+        const auto* bonus = row->GetComponent<UICastleSkinBonus>();
+        ASSERT_NE(bonus, nullptr);
+        EXPECT_FALSE(bonus->_bonusIcon->spriteName.empty()) << bonus->_bonusValue->text;
+    }
     // The default look's entry, then the apply button, each by a tap.
     ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
     SceneObject& entry = skins->Skins()[0]->_button->Object();
@@ -237,6 +249,11 @@ TEST_F(BuildingWindowsTest, TheCastleWindowShowsTheEconomyAndAppliesASkinThrough
     // The toasts of before are off the screen: what follows is the apply's.
     UINotification::Instance()->StopShowingNotifications();
     ASSERT_TRUE(PlayerInput::Tap(skins->_applyButton->Object())) << Topmost(skins->_applyButton->Object());
+    // Taking the timed skin off loses the days it has left: the player is warned and confirms.
+    ASSERT_TRUE(Pump([] { return Popup() != nullptr && !Popup()->IsTransitioning(); })) << Current();
+    EXPECT_EQ(Popup()->header->text, texts::Term("Warning"));
+    EXPECT_TRUE(dev.Requests(BuildingRequests::UseSkinRoute).empty());
+    ASSERT_TRUE(PlayerInput::Tap(Popup()->okButton->Object()));
     ASSERT_TRUE(Pump([&] { return !dev.Requests(BuildingRequests::UseSkinRoute).empty(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::UseSkinRoute).at(0)), "{}");
     EXPECT_TRUE(Pump([] { return Game::Instance().ActiveSkin->IsDefaultSkin; }));

@@ -95,10 +95,11 @@ LoginDataReader::Read ShowTimer(std::shared_ptr<QueueTimer> (*held)()) {
 std::vector<LoginDataReader> LoginReaders() {
     return {
         {"dailyQuests", login_places::player::DailyQuests,
-         Missions(Kind::Daily, "[XXX] Daily Quests Init: ")},
+         Missions(Kind::Daily, "[quests] the daily missions at login: ")},
         {"allianceQuests", login_places::player::AllianceQuests,
-         Missions(Kind::Alliance, "[XXX] Alliance Quests Init: ")},
-        {"vipQuests", login_places::player::VipQuests, Missions(Kind::VIP, "[XXX] Vip Quests Init: ")},
+         Missions(Kind::Alliance, "[quests] the alliance missions at login: ")},
+        {"vipQuests", login_places::player::VipQuests,
+         Missions(Kind::VIP, "[quests] the VIP missions at login: ")},
         {"dailyQuestsTimer", login_places::player::DailyQuestsTimer,
          ShowTimer([]() -> std::shared_ptr<QueueTimer> { return Game::Instance().m_DailyQuestTimer; })},
         {"allianceQuestsTimer", login_places::player::AllianceQuestsTimer,

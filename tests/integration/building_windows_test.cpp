@@ -24,6 +24,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_interface.hpp"
@@ -88,6 +89,22 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     ASSERT_GE(houseStats.size(), 2u);
     EXPECT_EQ(houseStats[0]->text, "500") << "income of level 4";
     EXPECT_EQ(houseStats[1]->text, "20k") << "capacity of level 4";
+    // Its header names each of the three columns, which stand side by side without overlapping.
+    const auto houseRows = UIModalStats::Find()->Rows();
+    ASSERT_FALSE(houseRows.empty());
+    const auto& header = houseRows.front()->GetComponent<UIComponentStat>()->_stats;
+    float rightEdge = -1e9f;
+    int named = 0;
+    for (const auto& cell : header) {
+        if (!cell->Object().ActiveSelf()) continue;
+        EXPECT_FALSE(cell->text.empty()) << "column " << named + 1;
+        const auto* rect = cell->Object().GetComponent<RectTransform>();
+        const float left = rect->anchoredPosition.x - rect->sizeDelta.x / 2;
+        EXPECT_GE(left, rightEdge) << cell->text;
+        rightEdge = rect->anchoredPosition.x + rect->sizeDelta.x / 2;
+        ++named;
+    }
+    EXPECT_EQ(named, 3);
     ASSERT_TRUE(TapBuilding(0)) << Current();
     ASSERT_TRUE(panel->_startUpgradeHolder->ActiveSelf());
     ASSERT_TRUE(PlayerInput::Tap(panel->_upgradeButton->Object()));
@@ -211,6 +228,18 @@ TEST_F(BuildingWindowsTest, TheCastleWindowShowsTheEconomyAndAppliesASkinThrough
     EXPECT_TRUE(castle->_skinsTab->isOn());
     ASSERT_EQ(skins->Skins().size(), 2u) << "the default look and the winter skin";
     EXPECT_EQ(skins->SelectedSkin(), skins->Skins()[1].Get());
+    // The seven-day skin in use is named, counts down the time it has left and names both the
+    // bonus it gives and the one it takes by their pictures.
+    EXPECT_EQ(skins->_title->text, "Winter castle");
+    ASSERT_TRUE(Pump([&] { return skins->_duration->text.starts_with(texts::Term("TimeLeft") + " : "); }))
+        << skins->_duration->text;
+    const auto bonusRows = skins->BonusRows();
+    ASSERT_EQ(bonusRows.size(), 2u);
+    for (SceneObject* row : bonusRows) {
+        const auto* bonus = row->GetComponent<UICastleSkinBonus>();
+        ASSERT_NE(bonus, nullptr);
+        EXPECT_FALSE(bonus->_bonusIcon->spriteName.empty()) << bonus->_bonusValue->text;
+    }
     // The default look's entry, then the apply button, each by a tap.
     ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
     SceneObject& entry = skins->Skins()[0]->_button->Object();
@@ -220,6 +249,11 @@ TEST_F(BuildingWindowsTest, TheCastleWindowShowsTheEconomyAndAppliesASkinThrough
     // The toasts of before are off the screen: what follows is the apply's.
     UINotification::Instance()->StopShowingNotifications();
     ASSERT_TRUE(PlayerInput::Tap(skins->_applyButton->Object())) << Topmost(skins->_applyButton->Object());
+    // Taking the timed skin off loses the days it has left: the player is warned and confirms.
+    ASSERT_TRUE(Pump([] { return Popup() != nullptr && !Popup()->IsTransitioning(); })) << Current();
+    EXPECT_EQ(Popup()->header->text, texts::Term("Warning"));
+    EXPECT_TRUE(dev.Requests(BuildingRequests::UseSkinRoute).empty());
+    ASSERT_TRUE(PlayerInput::Tap(Popup()->okButton->Object()));
     ASSERT_TRUE(Pump([&] { return !dev.Requests(BuildingRequests::UseSkinRoute).empty(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::UseSkinRoute).at(0)), "{}");
     EXPECT_TRUE(Pump([] { return Game::Instance().ActiveSkin->IsDefaultSkin; }));

@@ -45,17 +45,19 @@ TEST_F(HudEventsAndBoostsTest, TheEventsAndBoostsButtonsShowWhatTheGameHolds) {
     ASSERT_NE(boosts, nullptr);
     auto* button = boosts->GetComponent<UIComponentBoostsButton>();
     ASSERT_NE(button, nullptr);
-    // The login data's skin 612 is one of this product's castle skins: its marker boost shows the
-    // permanent text beside the skin's icon.
+    // The login data's skin 612 is one of this product's castle skins, worn for seven days: its
+    // marker boost shows the time it has left beside the skin's icon.
     const auto skinIcon = boosts_button::CastleSkinIcon();
     ASSERT_TRUE(skinIcon.has_value());
     // The world's stone production boost runs beside it.
     Game& game = Game::Instance();
     ASSERT_EQ(game.ActiveBoosts.size(), 2u);
-    ASSERT_TRUE(game.ActiveBoosts.front()->IsPermanent);
+    ASSERT_FALSE(game.ActiveBoosts.front()->IsPermanent);
     EXPECT_EQ(game.ActiveBoosts.back()->BoosterName, "stoneProductionBooster");
-    const std::string permanent = game.ActiveBoosts.front()->TimeLeftString();
-    ASSERT_TRUE(Pump([&] { return button->_label->Enabled() && button->_label->text == permanent; }));
+    ASSERT_TRUE(Pump([&] {
+        return button->_label->Enabled() &&
+               button->_label->text == game.ActiveBoosts.front()->TimeLeftString();
+    })) << button->_label->text;
     EXPECT_EQ(button->_icon->spriteName, skinIcon->name);
     // An item boost joins: it comes on show after the skin's turn.
     game.ActiveBoosts.push_back(std::make_shared<Booster>(std::uint32_t{5400}, std::uint32_t{0},

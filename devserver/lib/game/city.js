@@ -10,6 +10,7 @@
 // onUpgradeTimerFinished (slot 1) or onUpgrade2TimerFinished (slot 2), then the power, then the
 // capacities when a hospital, barracks or prison camp changed.
 const bodies = require('./bodies');
+const clock = require('./clock');
 const economy = require('./economy');
 const timers = require('./timers');
 
@@ -185,7 +186,17 @@ function initGame(player, msg) {
     if (timer) msg.player[key] = timerBody(timer);
     else delete msg.player[key];
   }
-  msg.player.activeSkin = player.city.skin;
+  msg.player.activeSkin = timeSkin(player, player.city.skin);
+}
+
+// A skin of limited time ends where its item's seconds end: the skin a world starts with is put on
+// at the first login, one applied later when it is applied.
+function timeSkin(player, skin) {
+  const item = skin.itemId !== undefined && player.config.gameItems && player.config.gameItems[String(skin.itemId)];
+  if (item && number(item.seconds) > 0 && skin.expire_at === undefined) {
+    skin.expire_at = clock.serverDate(clock.now() + number(item.seconds) * 1000);
+  }
+  return skin;
 }
 
 function afterLogin(player) {
@@ -260,7 +271,7 @@ function useSkin(player, body) {
   const item = player.config.gameItems && player.config.gameItems[body.itemId];
   if (!item || item.category !== 'castleSkin') refuse(`Item ${body.itemId} is not a castle skin`);
   economy.requireItems(player, body.itemId, 1);
-  player.city.skin = { itemId: Number(body.itemId) };
+  player.city.skin = timeSkin(player, { itemId: Number(body.itemId) });
   return { code: 200, msg: {} };
 }
 

@@ -44,6 +44,8 @@ namespace bw = building_windows;
 namespace {
 
 constexpr float kRowHeight = 80;
+// The left edge of the value columns: the level column spans the row's first 160 units.
+constexpr float kValuesLeft = -300;
 
 using Values = std::vector<std::string>;
 
@@ -232,7 +234,12 @@ void UIComponentStat::PopulateStats(const std::vector<std::string>& stats) {
         cell->Object().SetActive(shown);
         if (!shown) continue;
         cell->text = stats[i];
-        if (auto* rect = cell->Object().GetComponent<RectTransform>()) rect->sizeDelta.x = width;
+        // The value columns share the row right of the level column, each as wide as the count
+        // of columns allows, side by side.
+        if (auto* rect = cell->Object().GetComponent<RectTransform>()) {
+            rect->sizeDelta.x = width;
+            rect->anchoredPosition.x = kValuesLeft + width * (static_cast<float>(i) + 0.5f);
+        }
     }
 }
 

@@ -202,7 +202,7 @@ void GameStartIntake::Core_LoadInitData(const JsonNode& data) {
 }
 
 void GameStartIntake::LoadDataFromDevice(const JsonNode& node) {
-    log::Debug("\n[XXX] Push settings: {}", boost::json::serialize(node));
+    log::Debug("[push] the notification settings at login: {}", boost::json::serialize(node));
     if (const JsonNode* settings = Field(node, "pushNotificationSettings")) {
         Ports::Get<ProfilePort>().CreatePushSettingsObject(*settings);
     }

@@ -64,7 +64,7 @@ void ReadPostInitBookmarks(const LoginValue& value) {
     if (!value.Message().contains(value.Key())) return;
     auto& list = Game::Instance().m_Bookmarks;
     list = {};
-    log::Debug("\n[XXX] Bookmarks: {}", boost::json::serialize(value.Value()));
+    log::Debug("[map] the bookmarks at login: {}", boost::json::serialize(value.Value()));
     if (const JsonArray* elements = value.Value().if_array()) {
         for (const JsonNode& element : *elements) list.push_back(std::make_shared<Bookmark>(Read(element)));
     } else if (!value.Value().is_null()) {

@@ -260,9 +260,12 @@ function getThreads(player, body) {
       return at < last || (at === last && !loaded.has(thread.threadId));
     });
   }
+  // The system messages come with the System tab's threads only: the other tabs list their own.
   const systemMessages = {};
-  for (const message of player.mail.systemMessages) systemMessages[String(message.id)] = clone(message);
-  if (player.mail.letter) systemMessages[String(player.mail.letter.id)] = letterMessage(player.mail.letter);
+  if (tab === TABS.SYSTEM) {
+    for (const message of player.mail.systemMessages) systemMessages[String(message.id)] = clone(message);
+    if (player.mail.letter) systemMessages[String(player.mail.letter.id)] = letterMessage(player.mail.letter);
+  }
   return { code: 200, msg: { threads: threads.slice(0, PAGE).map(entryOf), systemMessages } };
 }
 

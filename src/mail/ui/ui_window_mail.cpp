@@ -6,6 +6,7 @@
 
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "mail/game_mail.hpp"
 #include "mail/mail_actions.hpp"
 #include "mail/model/mail_conversation.hpp"
@@ -18,6 +19,7 @@
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -152,6 +154,9 @@ void UIWindowMail::OnSelectTab(bool isOn) {
     const Toggle* active = group->ActiveToggle();
     for (std::size_t i = 0; i < kCategories.size(); ++i)
         if (_tabs[i].Get() == active) _selectedCategory = kCategories[i];
+    // The tapped tab's press feedback.
+    if (SceneObject* graphic = active != nullptr ? active->graphic.Get() : nullptr)
+        Utils::ScaleTarget(*graphic);
     ShowTitle();
     if (UIMailListingView* listing = MailListingView.Get()) {
         listing->CurrentReportsView = UIMailListingView::ReportsViewDefinition::Default;

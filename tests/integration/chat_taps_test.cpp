@@ -162,12 +162,19 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
         return line.find("goes to Interface/Notifications Canvas/") != std::string::npos;
     });
     EXPECT_TRUE(problems.empty()) << problems.front();
-    // A tap on a sender's avatar opens the menu about that player.
+    // A tap on a sender's avatar opens the menu about that player, and brings a faded row back to
+    // full opacity.
+    CanvasGroup* tappedRow =
+        PlayerInput::Get(std::string(kChatWindow) + "/Screens/Kingdom/Scroll View/Content/40001")
+            .GetComponent<CanvasGroup>();
+    ASSERT_NE(tappedRow, nullptr);
+    tappedRow->alpha = 0.5f;
     ASSERT_TRUE(
         TapWhenReached(std::string(kChatWindow) + "/Screens/Kingdom/Scroll View/Content/40001/Avatar"));
     constexpr const char* kUserMenu = "Interface/Canvas/Safe Area/Screens/Modal - User Menu";
     ASSERT_TRUE(Pump([kUserMenu] { return TextAt(std::string(kUserMenu) + "/Body/Name") == "Neighbour"; }))
         << TextAt(std::string(kUserMenu) + "/Body/Name");
+    EXPECT_TRUE(Pump([&] { return tappedRow->alpha == 1.0f; })) << tappedRow->alpha;
     EXPECT_TRUE(PlayerInput::Find(std::string(kUserMenu) + "/Body/Block")->ActiveSelf());
     EXPECT_TRUE(ProblemsUnder("Modal - User Menu").empty()) << ProblemsUnder("Modal - User Menu").front();
     ASSERT_TRUE(TapWhenReached(std::string(kUserMenu) + "/Body/Close"));

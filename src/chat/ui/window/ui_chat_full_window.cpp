@@ -20,7 +20,10 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/geometry.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -325,6 +328,7 @@ void ChatFullWindow::OnShow() {
 
 void ChatFullWindow::OnHide() {
     unread_ = Subscription();
+    PlayBubbleAnimation(false);
     markAsReadLeft_ = -1;
     for (ChatFullScreen* screen : screens) screen->Object().SetActive(false);
     if (chatArrow != nullptr) chatArrow->Object().SetActive(false);
@@ -345,6 +349,22 @@ void ChatFullWindow::UpdateNotificationBubble(std::int32_t count) {
         label->text = Utils::FormatNumberWithLimit(count, 100);
     if (Image* bubble = notificationBubble.Get())
         bubble->Object().SetActive(count >= 1 && PlayerInAlliance());
+    PlayBubbleAnimation(count >= 1 && PlayerInAlliance());
+}
+
+void ChatFullWindow::PlayBubbleAnimation(bool play) {
+    Image* bubble = notificationBubble.Get();
+    auto* rect = bubble != nullptr ? bubble->Object().GetComponent<RectTransform>() : nullptr;
+    if (!play) {
+        if (bubbleIconAnim) bubbleIconAnim->Kill();
+        bubbleIconAnim.reset();
+        if (rect != nullptr) rect->localScale = Vector3{1, 1, 1};
+        return;
+    }
+    if (rect == nullptr || (bubbleIconAnim && bubbleIconAnim->IsActive())) return;
+    auto pulse = Scale(*rect, 1.15f, 0.5f);
+    pulse->SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    bubbleIconAnim = pulse;
 }
 
 void ChatFullWindow::UpdateLabel() {

@@ -2855,6 +2855,8 @@ std::span<const Term> BuiltIn() {
         {"More", "More"},
         {"VipLoginStreak", "Login streak"},
         {"ShieldDeactivatedReportReasonAttack", "you attacked {PLAYER_NAME}."},
+        {"DefaultChatBubbleTitle", "Plain chat bubble"},
+        {"StPatrickChatBubbleTitle", "St. Patrick's chat bubble"},
     };
     // clang-format on
     return kTerms;

@@ -108,6 +108,8 @@ void UIMailListing::Awake() {
 void UIMailListing::SetDefaults(const MailThread& thread) {
     _inEditMode = InSelection(window);
     _isSelected = thread.IsSelected;
+    // A read row dims its title only a little: at half strength the coloured result words of the
+    // battle reports no longer stand out 3:1 from the light row.
     if (Text* title = _title.Get()) title->color.a = thread.IsRead ? 0.9f : 1.0f;
     views::Show(_checkmarkHolder, _inEditMode);
     views::Show(_checkmark, _isSelected);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/game/game_manager_events.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "mail/game_mail.hpp"
@@ -42,6 +43,14 @@ constexpr std::array<Category, 5> kCategories = {Category::Personal, Category::R
 // Each tab's caption, in the order of the categories; the window's title reads the selected one.
 constexpr std::array<const char*, 5> kTabTerms = {"MessageSystemPersonal", "MessageSystemReports", "Alliance",
                                                   "MessageSystemSystem", "MessageSystemFavorites"};
+
+// The dots again one frame after the window shows, when the counters of the login's pushes have
+// settled; run by the game controller, which outlives the window.
+Routine MailWindowRedDotsNextFrame(Weak<UIWindowMail> window) {
+    co_await NextFrame{};
+    if (UIWindowMail* mail = window.Get(); mail != nullptr && mail->Object().ActiveInHierarchy())
+        mail->SetRedDotNotifications();
+}
 
 }  // namespace
 
@@ -130,6 +139,8 @@ void UIWindowMail::OnShow() {
     SelectTabToggles();
     GetData();
     SetRedDotNotifications();
+    if (Component* host = Ports::Get<GameControllerPort>().RoutineHost())
+        host->StartRoutine(MailWindowRedDotsNextFrame(self));
     if (ScaleButton* back = _backButton.Get()) {
         back->onClick.RemoveAllListeners();
         back->onClick.AddListener([self] {

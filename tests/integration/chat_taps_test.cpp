@@ -124,6 +124,8 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
     ASSERT_TRUE(Pump([] { return RowsHave("Language", "Hold the line"); })) << Rows("Language").back();
     EXPECT_EQ(boost::json::serialize(dev.Requests(ChatRequests::SendMessageRoute).back()),
               R"({"channelId":"language_English","body":"Hold the line "})");
+    // The city-view action of the sending only logs: no metric request goes out for it.
+    EXPECT_TRUE(dev.Requests("city.trackingHandler.actionCityView").empty());
     const SceneObject* own =
         PlayerInput::Find(std::string(kChatWindow) + "/Screens/Language/Scroll View/Content/50000");
     ASSERT_NE(own, nullptr);

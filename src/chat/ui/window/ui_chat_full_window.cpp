@@ -8,6 +8,7 @@
 #include "chat/model/chat_language.hpp"
 #include "chat/ports/chat_settings_views.hpp"
 #include "city/ports/city_marketplace_port.hpp"
+#include "city/ports/city_services_port.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
@@ -25,7 +26,6 @@
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/core/interface_blocking.hpp"
-#include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -429,7 +429,8 @@ void ChatFullWindow::SubmitTextChatMessage() {
     if (input == nullptr) return;
     const std::string text = StripOldKitCodes(input->text());
     if (text.empty()) return;
-    Ports::Get<GameControllerPort>().LogMetric("actionCityView", {{"Chat", "Send Chat Message"}});
+    // The city-view action hook, which only logs: no metric reaches the server.
+    Ports::Get<CityServicesPort>().Log_ActionCityView("Chat", "Send Chat Message");
     if (ChatManager* manager = ChatManager::Current()) manager->SendChatMessage(text);
     input->SetText("");
 }

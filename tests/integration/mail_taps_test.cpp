@@ -90,6 +90,7 @@ TEST_F(MailTapsTest, EachRowShowsItsSendersPortraitOrItsPicture) {
     ASSERT_NE(letter, nullptr);
     EXPECT_TRUE(letter->_avatarHolder.Get()->ActiveSelf());
     EXPECT_EQ(letter->_playerAvatar.Get()->spriteName, "1_avatar_0");
+    EXPECT_EQ(letter->_playerFrame.Get()->spriteName, "vanity_old_frame");
     EXPECT_FALSE(letter->_mailIcon.Get()->ActiveSelf());
 
     struct Case {

@@ -240,7 +240,8 @@ void UIMailListing::SetAsSystemMessage(const MailThreadSystemMessage& message) {
     const auto& user = Game::Instance().m_User;
     SetSprite(_playerAvatar,
               std::to_string(user ? static_cast<int>(user->GetPlayerSide()) : 0) + "_avatar_0");
-    SetSprite(_playerFrame, ListingFrameSprite(0));
+    // The game's letters have no frame of their own: the plain one, never the last sender's.
+    SetSprite(_playerFrame, "vanity_old_frame");
     views::Show(_mailIcon, false);
     views::Show(_giftIcon, message.HasRewards && !message.IsRewardClaimed);
     views::SetText(_title, message.IsWelcomeBack ? texts::Term("WelcomeBackLetterMessageTitle")

@@ -113,7 +113,7 @@ function systemMessageOf(now, entry) {
 // The fixture's run of older read dispatches: one message each from the neighbour.
 function olderPersonal(run) {
   if (!run || !(run.count > 0)) return [];
-  const neighbour = { id: 2002, name: 'Neighbour', allianceId: 0, side: 2 };
+  const neighbour = { id: 2002, name: 'Neighbour', allianceId: 0, side: 2, avatarId: 4, frameId: 3 };
   return Array.from({ length: run.count }, (_, i) => {
     const threadId = run.firstThreadId + i;
     const ago = run.agoFrom + i * run.every;

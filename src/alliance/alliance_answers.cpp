@@ -115,6 +115,10 @@ void AllianceAnswers::PlayerAllianceActions(const std::string& action, std::int3
     alliance_membership::PlayerAllianceActions(action, allianceId);
 }
 
+void AllianceAnswers::JoinAlliance(std::int32_t allianceId) {
+    alliance_membership::JoinAlliance(allianceId);
+}
+
 void AllianceAnswers::InviteToAlliance(std::uint64_t userId) {
     alliance_membership::AllianceMemberActions("invite", userId);
 }

@@ -43,6 +43,7 @@ class AllianceAnswers final : public HudAllianceResearchPort,
 
     // ---- AllianceInvitationPort: "accept" or "reject" of an invitation letter.
     void PlayerAllianceActions(const std::string& action, std::int32_t allianceId) override;
+    void JoinAlliance(std::int32_t allianceId) override;
 
     // ---- AllianceGatheringPort
     void RecallAllianceGather() override;

@@ -1,10 +1,14 @@
 // The user menu's invite: an officer (rank 4 or 5) invites an untagged player through the
-// alliance; anyone else's menu offers no invite.
+// alliance; anyone else's menu offers no invite. Joining and applying go to the shown player's
+// alliance.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "alliance/ports/alliance_invitation_port.hpp"
 #include "chat/ui/user_menu/ui_modal_user_menu.hpp"
 #include "map/ports/map_alliance_port.hpp"
 #include "model/state/game.hpp"
@@ -20,6 +24,14 @@ namespace {
 struct InviteRecorder final : MapAlliancePort {
     std::vector<std::uint64_t> invited;
     void InviteToAlliance(std::uint64_t userId) override { invited.push_back(userId); }
+};
+
+struct MembershipRecorder final : AllianceInvitationPort {
+    std::vector<std::pair<std::string, std::int32_t>> asked;
+    void PlayerAllianceActions(const std::string& action, std::int32_t allianceId) override {
+        asked.emplace_back(action, allianceId);
+    }
+    void JoinAlliance(std::int32_t allianceId) override { asked.emplace_back("join", allianceId); }
 };
 
 class UserMenuInviteTest : public testing::SceneTest {
@@ -41,6 +53,8 @@ class UserMenuInviteTest : public testing::SceneTest {
 
     InviteRecorder recorder;
     testing::ScopedPort<MapAlliancePort> port{recorder};
+    MembershipRecorder membership;
+    testing::ScopedPort<AllianceInvitationPort> membershipPort{membership};
     chat::UIModalUserMenu* menu = nullptr;
 };
 
@@ -66,6 +80,19 @@ TEST_F(UserMenuInviteTest, AnOfficerInvitesAnUntaggedPlayerThroughTheAlliance) {
                   c.invites ? std::vector<std::uint64_t>{2002} : std::vector<std::uint64_t>{})
             << c.rank << " " << c.tag;
     }
+}
+
+TEST_F(UserMenuInviteTest, JoiningAndApplyingGoToTheShownPlayersAlliance) {
+    chat::UserMenuData data;
+    data.UserId = 3003;
+    data.UserName = "Ranger";
+    data.AllianceAcronym = "RNG";
+    data.AllianceId = 9;
+    menu->Set(data);
+    menu->JoinAlliance();
+    menu->ApplyToAlliance();
+    EXPECT_EQ(membership.asked,
+              (std::vector<std::pair<std::string, std::int32_t>>{{"join", 9}, {"apply", 9}}));
 }
 
 }  // namespace

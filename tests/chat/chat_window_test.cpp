@@ -19,6 +19,7 @@
 #include "map/ports/map_event_terms_port.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/json/json.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -189,6 +190,11 @@ TEST_F(ChatWindowSceneTest, TheStripShowsTheActiveRoomAndFollowsTheBottomArea) {
     Steps(1);
     EXPECT_TRUE(strip->Object().ActiveSelf());
     EXPECT_EQ(strip->CurrentType(), ChatChannel::Type::Kingdom);
+    // Each show plays the page's loading line first, for the loading time.
+    EXPECT_TRUE(strip->Loading());
+    EXPECT_EQ(strip->textDisplay.Get()->text, texts::Term("Loading"));
+    Steps(11);
+    EXPECT_FALSE(strip->Loading());
     EXPECT_EQ(strip->textDisplay.Get()->text, "<b>Neighbour:</b> first\n<b>Neighbour:</b> second");
     Ports::Get<ChatPort>().SetPreviewCanvasEnabled(false);
     EXPECT_FALSE(strip->Object().GetComponent<Canvas>()->Enabled());
@@ -285,7 +291,7 @@ TEST_F(ChatWindowSceneTest, TheStripsLanguagePageSaysWhichRoomItJoinsAndAlignsIt
     chat::ChatPreviewWindow* strip = chat::ChatPreviewWindow::Instance();
     ASSERT_NE(strip, nullptr);
     Ports::Get<ChatPort>().ShowPreview();
-    Steps(1);
+    Steps(11);
     EXPECT_EQ(strip->textDisplay.Get()->alignment, Text::Alignment::BottomLeft) << "two messages";
     manager->SetCurrentActiveChatChannel(ChatChannel::Type::Language);
     Steps(1);

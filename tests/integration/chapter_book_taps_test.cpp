@@ -123,14 +123,17 @@ TEST_F(ChapterBookTapsTest, ATaskIsClaimedFromTheWidgetsModalAndARefusedOneStays
     ASSERT_TRUE(OpenFromTheWidget());
     EXPECT_FALSE(UIChapterBookWidget::Find()->IsArrowActive()) << "the tap hides the arrow";
     ASSERT_TRUE(Pump([] { return Row(1, 6) != nullptr; }));
-    // The training task counts towards 20,000 in red; the research task waits to be claimed.
+    // The training task counts towards 20,000 in red; the research of scouting, which the player
+    // has not done, leads to the university; the 50 troops trained wait to be claimed.
     EXPECT_EQ(Row(1, 2)->_title.Get()->text, "Train 20,000 troops [<color=#FF0000>12.5k/20k</color>]");
     EXPECT_TRUE(Shows(1, 2, "Go"));
+    EXPECT_TRUE(Shows(1, 3, "Go"));
+    EXPECT_FALSE(Shows(1, 3, "Claim"));
     EXPECT_TRUE(Shows(1, 1, "Claimed"));
-    EXPECT_TRUE(Shows(1, 3, "Claim"));
-    EXPECT_TRUE(Shows(1, 3, "Particles")) << "the first task ready to claim is highlighted";
+    EXPECT_TRUE(Shows(1, 5, "Claim"));
+    EXPECT_TRUE(Shows(1, 5, "Particles")) << "the first task ready to claim is highlighted";
     EXPECT_FALSE(Shows(1, 2, "Particles"));
-    EXPECT_TRUE(Row(1, 3)->Object().Find("Particles")->GetComponent<ParticleSystem>()->isPlaying());
+    EXPECT_TRUE(Row(1, 5)->Object().Find("Particles")->GetComponent<ParticleSystem>()->isPlaying());
 
     // A reward cell's tap tells what it gives: the training task's item, then its wood.
     ASSERT_TRUE(Pump([] { return TapReward(1, 2, 0); }));
@@ -140,25 +143,25 @@ TEST_F(ChapterBookTapsTest, ATaskIsClaimedFromTheWidgetsModalAndARefusedOneStays
     EXPECT_EQ(TooltipManager::Instance()->Shown().size(), 1U) << "one reward's tooltip at a time";
     EXPECT_TRUE(dev.Requests("city.chaptersHandler.collectTask").empty());
 
-    ASSERT_TRUE(Pump([] { return TapRow(1, 3, "Claim"); }));
-    ASSERT_TRUE(Pump([&] { return Chapters("claimedTasks") == R"(["1:1","1:4","1:3"])"; }));
-    ASSERT_TRUE(Pump([] { return Shows(1, 3, "Claimed") && !Shows(1, 3, "Claim"); }));
+    ASSERT_TRUE(Pump([] { return TapRow(1, 5, "Claim"); }));
+    ASSERT_TRUE(Pump([&] { return Chapters("claimedTasks") == R"(["1:1","1:4","1:5"])"; }));
+    ASSERT_TRUE(Pump([] { return Shows(1, 5, "Claimed") && !Shows(1, 5, "Claim"); }));
     EXPECT_EQ(WidgetTitle(), "First Steps [3/6]");
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.chaptersHandler.collectTask")),
-              R"([{"chapterId":1,"taskId":3}])");
+              R"([{"chapterId":1,"taskId":5}])");
 
     // A refused claim, and one without a code, change nothing: the task stays ready.
-    Completes({"5"});
-    ASSERT_TRUE(Pump([] { return Shows(1, 5, "Claim"); }));
+    Completes({"6"});
+    ASSERT_TRUE(Pump([] { return Shows(1, 6, "Claim"); }));
     dev.Reply("city.chaptersHandler.collectTask", JsonObject{{"code", 500}, {"msg", "not now"}});
-    ASSERT_TRUE(Pump([] { return TapRow(1, 5, "Claim"); }));
+    ASSERT_TRUE(Pump([] { return TapRow(1, 6, "Claim"); }));
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.chaptersHandler.collectTask").size() == 2; }));
     dev.Reply("city.chaptersHandler.collectTask", JsonObject{{"msg", JsonObject{}}});
-    ASSERT_TRUE(Pump([] { return TapRow(1, 5, "Claim"); }));
+    ASSERT_TRUE(Pump([] { return TapRow(1, 6, "Claim"); }));
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.chaptersHandler.collectTask").size() == 3; }));
     engine->Step(10);
-    EXPECT_TRUE(Shows(1, 5, "Claim"));
-    EXPECT_EQ(Chapters("claimedTasks"), R"(["1:1","1:4","1:3"])");
+    EXPECT_TRUE(Shows(1, 6, "Claim"));
+    EXPECT_EQ(Chapters("claimedTasks"), R"(["1:1","1:4","1:5"])");
     EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
 }
 
@@ -190,8 +193,8 @@ TEST_F(ChapterBookTapsTest, TheChestOfAFinishedChapterOpensItsRewardsAndTheNextC
     EXPECT_TRUE(dev.Requests("city.chaptersHandler.collectChapter").empty());
     EXPECT_EQ(UIModalChapterBook::Find()->_rewardTitleLabel.Get()->text, "Recruit's Chest");
 
-    Completes({"2", "5", "6"});
-    for (int task : {3, 2, 5, 6}) {
+    Completes({"2", "3", "6"});
+    for (int task : {5, 2, 3, 6}) {
         ASSERT_TRUE(Pump([task] { return TapRow(1, task, "Claim"); })) << task;
         ASSERT_TRUE(Pump([task] { return Shows(1, task, "Claimed"); })) << task;
     }

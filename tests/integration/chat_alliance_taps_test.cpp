@@ -25,6 +25,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/rich_text.hpp"
 #include "ui/widgets/open_canvas_ui_window_hyperlink.hpp"
 
@@ -89,6 +90,13 @@ TEST_F(ChatAllianceTapsTest, TheAllianceTabCountsUnreadMessagesAndItsAnnouncemen
     ASSERT_GE(PushToTheAlliance(61002, TextBody("Bring iron")), 1);
     ASSERT_TRUE(Pump([] { return TextAt(std::string(kWindow) + "/Tabs/Alliance/Bubble/Count") == "2"; }));
     EXPECT_EQ(LayoutProblems(), "");
+    // The bubble pulses while there is something unread.
+    const auto bubbleScale = [] {
+        return PlayerInput::Get(std::string(kWindow) + "/Tabs/Alliance/Bubble")
+            .GetComponent<RectTransform>()
+            ->localScale.x;
+    };
+    EXPECT_TRUE(Pump([&] { return bubbleScale() > 1.05f; })) << bubbleScale();
 
     // Invite in the menu about an untagged player sends the invitation and closes the menu.
     ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Screens/Kingdom/Scroll View/Content/40001/Avatar"));
@@ -99,6 +107,7 @@ TEST_F(ChatAllianceTapsTest, TheAllianceTabCountsUnreadMessagesAndItsAnnouncemen
     // Opening the alliance tab reads the room: the count clears and stays clear after the wait.
     ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Tabs/Alliance"));
     ASSERT_TRUE(Pump([] { return !BubbleShown(); }));
+    EXPECT_EQ(bubbleScale(), 1.0f) << "the pulse stands at its start";
     EXPECT_EQ(chat::ChatManager::Current()
                   ->GetChatChannel(ChatChannel::Type::Alliance)
                   ->UnreadMessagesCount.Value(),

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "alliance/ui/ui_window_choose_alliance.hpp"
 #include "chat/manager/chat_manager.hpp"
 #include "chat/manager/chat_requests.hpp"
 #include "chat/ui/preview/ui_chat_preview.hpp"
@@ -26,6 +27,7 @@
 #include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/reactive/subscription.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -87,6 +89,10 @@ class ChatTapsTest : public GameRootTest {
     bool TapWhenReached(const std::string& path) {
         return Pump([&path] { return LoadedGame::TapIfShownAndReached(path); });
     }
+    static bool JoinAllianceShown() {
+        const auto* join = FindObjectOfType<UIWindowChooseAlliance>();
+        return join != nullptr && join->Object().ActiveInHierarchy();
+    }
     static std::vector<std::string> ProblemsUnder(const std::string& name) {
         std::vector<std::string> lines;
         for (const LayoutProblem& problem : LayoutCheck::Run()) {
@@ -118,6 +124,8 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
     ASSERT_TRUE(Pump([] { return RowsHave("Language", "Hold the line"); })) << Rows("Language").back();
     EXPECT_EQ(boost::json::serialize(dev.Requests(ChatRequests::SendMessageRoute).back()),
               R"({"channelId":"language_English","body":"Hold the line "})");
+    // The city-view action of the sending only logs: no metric request goes out for it.
+    EXPECT_TRUE(dev.Requests("city.trackingHandler.actionCityView").empty());
     const SceneObject* own =
         PlayerInput::Find(std::string(kChatWindow) + "/Screens/Language/Scroll View/Content/50000");
     ASSERT_NE(own, nullptr);
@@ -162,12 +170,19 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
         return line.find("goes to Interface/Notifications Canvas/") != std::string::npos;
     });
     EXPECT_TRUE(problems.empty()) << problems.front();
-    // A tap on a sender's avatar opens the menu about that player.
+    // A tap on a sender's avatar opens the menu about that player, and brings a faded row back to
+    // full opacity.
+    CanvasGroup* tappedRow =
+        PlayerInput::Get(std::string(kChatWindow) + "/Screens/Kingdom/Scroll View/Content/40001")
+            .GetComponent<CanvasGroup>();
+    ASSERT_NE(tappedRow, nullptr);
+    tappedRow->alpha = 0.5f;
     ASSERT_TRUE(
         TapWhenReached(std::string(kChatWindow) + "/Screens/Kingdom/Scroll View/Content/40001/Avatar"));
     constexpr const char* kUserMenu = "Interface/Canvas/Safe Area/Screens/Modal - User Menu";
     ASSERT_TRUE(Pump([kUserMenu] { return TextAt(std::string(kUserMenu) + "/Body/Name") == "Neighbour"; }))
         << TextAt(std::string(kUserMenu) + "/Body/Name");
+    EXPECT_TRUE(Pump([&] { return tappedRow->alpha == 1.0f; })) << tappedRow->alpha;
     EXPECT_TRUE(PlayerInput::Find(std::string(kUserMenu) + "/Body/Block")->ActiveSelf());
     EXPECT_TRUE(ProblemsUnder("Modal - User Menu").empty()) << ProblemsUnder("Modal - User Menu").front();
     ASSERT_TRUE(TapWhenReached(std::string(kUserMenu) + "/Body/Close"));
@@ -207,6 +222,70 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
     const JsonNode swiped = dev.Requests("city.trackingHandler.onSwipeToChangeChat").back();
     ASSERT_TRUE(swiped.is_object() && swiped.as_object().contains("chat")) << boost::json::serialize(swiped);
     EXPECT_TRUE(swiped.at("chat").is_int64()) << boost::json::serialize(swiped);
+
+    // A tap on that page opens the join-alliance window rather than the chat.
+    ASSERT_TRUE(TapWhenReached(kChatStrip));
+    EXPECT_TRUE(Pump([] { return JoinAllianceShown(); }));
+    EXPECT_FALSE(chat::ChatFullWindow::Instance()->Object().ActiveInHierarchy());
+}
+
+// A blocked sender's row says only that the player is blocked, with no translate button;
+// unblocking the sender brings the body and the button back. Both go through the user menu and
+// its confirmation.
+TEST_F(ChatTapsTest, ABlockedSendersRowHidesItsBodyUntilTheSenderIsUnblocked) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump(
+        [] { return TextAt(std::string(kChatStrip) + "/Text").find("Good morning") != std::string::npos; }));
+    ASSERT_TRUE(TapWhenReached(kChatStrip));
+    ASSERT_TRUE(TapWhenReached(std::string(kChatWindow) + "/Tabs/Kingdom"));
+    ASSERT_TRUE(Pump([] { return RowsHave("Kingdom", "Wagons leave"); }));
+    const std::string row = std::string(kChatWindow) + "/Screens/Kingdom/Scroll View/Content/40001";
+    const auto translatable = [&row] {
+        const SceneObject* translate = PlayerInput::Find(row + "/Translate");
+        return translate != nullptr && translate->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(Pump(translatable));
+    constexpr const char* kUserMenu = "Interface/Canvas/Safe Area/Screens/Modal - User Menu";
+    // Taps the menu's button about the row's sender, then the confirmation's OK.
+    const auto confirm = [&](const char* button) {
+        return TapWhenReached(row + "/Avatar") &&
+               TapWhenReached(std::string(kUserMenu) + "/Body/" + button) &&
+               Pump([] { return LoadedGame::CurrentScreen().rfind("General Popup", 0) == 0; }) &&
+               TapWhenReached("Interface/Canvas/Safe Area/Screens/" + LoadedGame::CurrentScreen() +
+                              "/Body/Buttons/Ok");
+    };
+    ASSERT_TRUE(confirm("Block"));
+    EXPECT_TRUE(Pump([&] {
+        return TextAt(row + "/Body/Text") == "Message of a blocked player" && !translatable();
+    })) << TextAt(row + "/Body/Text");
+    if (PlayerInput::Find(kUserMenu)->ActiveInHierarchy()) {
+        ASSERT_TRUE(TapWhenReached(std::string(kUserMenu) + "/Body/Close"));
+    }
+    ASSERT_TRUE(Pump([kUserMenu] { return !PlayerInput::Find(kUserMenu)->ActiveInHierarchy(); }));
+    ASSERT_TRUE(confirm("Unblock"));
+    EXPECT_TRUE(Pump([&] { return TextAt(row + "/Body/Text").find("Wagons leave") != std::string::npos; }))
+        << TextAt(row + "/Body/Text");
+    EXPECT_TRUE(Pump(translatable));
+}
+
+// Outside an alliance the window's alliance tab opens the join-alliance window instead of its room,
+// and its bubble never shows.
+TEST_F(ChatTapsTest, OutsideAnAllianceTheAllianceTabLeadsToJoiningOne) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] {
+        return TextAt(std::string(kChatStrip) + "/Text").find("Good morning") != std::string::npos;
+    })) << TextAt(std::string(kChatStrip) + "/Text");
+    ASSERT_TRUE(TapWhenReached(kChatStrip));
+    ASSERT_TRUE(Pump([] {
+        const chat::ChatFullWindow* window = chat::ChatFullWindow::Instance();
+        return window != nullptr && window->ActiveScreen() != nullptr;
+    }));
+    ASSERT_TRUE(TapWhenReached(std::string(kChatWindow) + "/Tabs/Alliance"));
+    EXPECT_TRUE(Pump([] { return JoinAllianceShown(); }));
+    EXPECT_NE(chat::ChatManager::Current()->CurrentActiveChatChannel(), ChatChannel::Type::Alliance);
+    EXPECT_FALSE(chat::ChatFullWindow::Instance()->notificationBubble.Get()->Object().ActiveSelf());
 }
 
 // A long line another player posts wraps at the body's full size: its row grows to hold every line,

@@ -88,6 +88,17 @@ TEST_F(MailTapsTest, InTheGroupedReportsTheHeadersArrowsStepOverTheSectionHeader
         return other != nullptr && OnTop(other->_toggleButton.Get()->Object());
     }));
     ASSERT_TRUE(Tap(other->_toggleButton.Get()));
+    // The opened section's arrow turns a quarter down; a closed one's points on.
+    const auto arrowAngle = [&](mail_box::HeaderType section) {
+        const UIMailListingHeader* header = SectionRowOf(*mail, section);
+        if (header == nullptr) return 1000.0f;
+        const Quaternion turn =
+            header->_toggleIcon.Get()->Object().GetComponent<RectTransform>()->localRotation;
+        return std::atan2(turn.z, turn.w) * 360.0f / 3.14159265f;
+    };
+    EXPECT_TRUE(Pump([&] { return std::abs(arrowAngle(mail_box::HeaderType::Other) + 90) < 0.5f; }))
+        << arrowAngle(mail_box::HeaderType::Other);
+    EXPECT_LT(std::abs(arrowAngle(mail_box::HeaderType::PvP)), 0.5f) << arrowAngle(mail_box::HeaderType::PvP);
     const UIMailListingView* listing = mail->MailListingView.Get();
     const auto kinds = [&] {
         std::string line;

@@ -189,12 +189,15 @@ TEST_F(MailReachedTest, EveryMailRequestMatchesTheServersTableAndChangesItsState
     MailActions::MailGetThreads("Personal", false);
     ASSERT_TRUE(Pump([&] { return game.MailThreads.Contains(101); }));
     EXPECT_EQ(LastBody(MailRequests::GetThreadsRoute), R"({"type":"PERSONAL"})");
-    EXPECT_EQ(game.MailThreadSystemMessages.size(), 4u) << "the expired message is not kept";
+    EXPECT_EQ(game.MailThreadSystemMessages.size(), 0u) << "the system messages come with their own tab";
     MailActions::MailGetThreads("Personal", true);
     ASSERT_TRUE(Pump([&] { return dev.Requests(MailRequests::GetThreadsRoute).size() == 2; }));
     const JsonNode more = dev.Requests(MailRequests::GetThreadsRoute).back();
     EXPECT_EQ(more.at("lastIds"), JsonNode(JsonArray{1119}));
     EXPECT_EQ(more.at("lastUpdatedAt").as_string().size(), std::string("MM/dd/yyyy HH:mm:ss +00:00").size());
+    MailActions::MailGetThreads("System", false);
+    ASSERT_TRUE(Pump([&] { return game.MailThreadSystemMessages.size() == 4u; }))
+        << game.MailThreadSystemMessages.size() << ": the expired message is not kept";
 
     // Reading the unread conversation lowers the badge through the server's push.
     ASSERT_TRUE(Pump([] { return MailBadge() == "6"; })) << MailBadge();

@@ -139,7 +139,7 @@ TEST_F(MailTapsTest, PurchaseAndEventTokenReportsListAndTheServersNewReportsAreP
             bundle->specialTitle = {{Localization::Instance().CurrentLanguage(), "Civil War Chest"}};
             return bundle;
         },
-        3);
+        240);
     Addressables::Instance().Register<Sprite>("civilwar/image.png", [] {
         return std::make_shared<Sprite>(Sprite{"civilwar", "civilwar"});
     });
@@ -210,6 +210,21 @@ TEST_F(MailTapsTest, PurchaseAndEventTokenReportsListAndTheServersNewReportsAreP
         // (again when a reload came after the drag).
         ASSERT_TRUE(Pump([&] { return Game::Instance().MailThreads.Find(threadId) != nullptr; })) << f.kind;
         UIMailListing* row = nullptr;
+        if (std::string_view(f.kind) == "bundle") {
+            // Until the bundle's asset has come its row reads "Loading...".
+            bool loading = false;
+            for (int drags = 0; drags < 3 && !loading; ++drags) {
+                ASSERT_TRUE(PlayerInput::Drag(scroll->Object(), {0, -6000}));
+                loading = Pump(
+                    [&] {
+                        row = RowOf(*mail, threadId);
+                        return row != nullptr && row->_title.Get()->text == "Loading..." &&
+                               row->_subtitle.Get()->text.empty();
+                    },
+                    std::chrono::seconds(2));
+            }
+            EXPECT_TRUE(loading) << (row ? row->_title.Get()->text : "no row");
+        }
         const auto shown = [&] {
             row = RowOf(*mail, threadId);
             return row != nullptr && row->_title.Get()->text.find(f.title) != std::string::npos &&

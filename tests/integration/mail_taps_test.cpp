@@ -79,6 +79,75 @@
 namespace bluegray::integration {
 namespace {
 
+// Each row shows its picture: the sender's portrait in its frame for a player's conversation, the
+// alliance's picture for the alliance's, the portrait of the player's side for the game's letters;
+// a row handed to another thread never keeps the last one's.
+TEST_F(MailTapsTest, EachRowShowsItsSendersPortraitOrItsPicture) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_EQ(mail->SelectedCategory(), Category::System);
+    UIMailListing* letter = SystemMessageRow(*mail, 801);
+    ASSERT_NE(letter, nullptr);
+    EXPECT_TRUE(letter->_avatarHolder.Get()->ActiveSelf());
+    EXPECT_EQ(letter->_playerAvatar.Get()->spriteName, "1_avatar_0");
+    EXPECT_EQ(letter->_playerFrame.Get()->spriteName, "vanity_old_frame");
+    EXPECT_FALSE(letter->_mailIcon.Get()->ActiveSelf());
+
+    struct Case {
+        Category tab;
+        std::uint32_t threadId;
+        const char* avatar;  // none: the row shows its picture instead
+        const char* frame;
+        const char* icon;
+        bool multiple;  // the plate of a conversation of many messages
+    };
+    // The test world fetches no remote flags: the older avatar frame holds.
+    const std::vector<Case> cases = {
+        {Category::Personal, 101, "2_avatar_4", "vanity_old_frame", nullptr, false},
+        {Category::Alliance, 102, nullptr, nullptr, "alliance_icon", true},
+        {Category::Personal, 101, "2_avatar_4", "vanity_old_frame", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(TapTab(*mail, c.tab)) << c.threadId;
+        UIMailListing* row = WaitForRowOnTop(*mail, c.threadId);
+        ASSERT_NE(row, nullptr) << c.threadId;
+        EXPECT_EQ(row->_avatarHolder.Get()->ActiveSelf(), c.avatar != nullptr) << c.threadId;
+        EXPECT_EQ(row->_mailIcon.Get()->ActiveSelf(), c.icon != nullptr) << c.threadId;
+        if (c.avatar != nullptr) {
+            EXPECT_EQ(row->_playerAvatar.Get()->spriteName, c.avatar) << c.threadId;
+            EXPECT_EQ(row->_playerFrame.Get()->spriteName, c.frame) << c.threadId;
+        } else {
+            EXPECT_EQ(row->_mailIcon.Get()->GetComponent<Image>()->spriteName, c.icon) << c.threadId;
+        }
+        EXPECT_EQ(row->_multipleMessageBg.Get()->ActiveSelf(), c.multiple) << c.threadId;
+        EXPECT_EQ(LayoutProblems(), "") << c.threadId;
+    }
+
+    // The listing shows its top again after a thread: the Personal tab dragged to its bottom, its
+    // last conversation opened and closed.
+    ScrollRect* scroll = mail->MailListingView.Get()->_scrollRect.Get();
+    ASSERT_TRUE(PlayerInput::Drag(scroll->Object(), {0, 6000}));
+    ASSERT_TRUE(Pump([&] { return scroll->verticalNormalizedPosition() < 0.5f; }));
+    UIMailListing* lower = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (RecyclingCellView* view : mail->MailListingView.Get()->_scroller.Get()->ActiveCellViews()) {
+            auto* cell = dynamic_cast<UIMailListingCell*>(view);
+            UIMailListing* listed = cell ? cell->thread.Get() : nullptr;
+            if (listed != nullptr && listed->Object().ActiveInHierarchy() &&
+                listed->_currentThreadIndex > 5 && OnTop(listed->_button.Get()->Object()))
+                lower = listed;
+        }
+        return lower != nullptr;
+    }));
+    ASSERT_TRUE(Tap(lower->_button.Get()));
+    ASSERT_TRUE(Pump([&] { return mail->SelectedView != UIWindowMail::MailViewType::Listing; }));
+    ASSERT_TRUE(Tap(mail->_backButton.Get()));
+    ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
+    EXPECT_TRUE(Pump([&] { return scroll->verticalNormalizedPosition() > 0.99f; }))
+        << scroll->verticalNormalizedPosition();
+    EXPECT_NE(WaitForRowOnTop(*mail, 101), nullptr);
+}
+
 TEST_F(MailTapsTest, TheMailBoxOpensFromTheHudAndAConversationIsReadAndAnswered) {
     UIWindowMail* mail = OpenMail();
     ASSERT_NE(mail, nullptr) << Current();
@@ -95,10 +164,29 @@ TEST_F(MailTapsTest, TheMailBoxOpensFromTheHudAndAConversationIsReadAndAnswered)
     EXPECT_EQ(Body(MailRequests::GetThreadsRoute), R"({"type":"SYSTEM"})");
     EXPECT_EQ(LayoutProblems(), "");
 
-    ASSERT_TRUE(TapTab(*mail, Category::Personal));
+    // The tapped tab presses in as it is chosen.
+    Toggle* personal = mail->_tabs[static_cast<std::size_t>(Category::Personal) - 1].Get();
+    ASSERT_NE(personal->graphic.Get(), nullptr);
+    const RectTransform* pressed = personal->graphic.Get()->GetComponent<RectTransform>();
+    ASSERT_NE(pressed, nullptr);
+    bool pressedIn = false;
+    ASSERT_TRUE(OnTop(personal->Object()) && PlayerInput::TapIfReached(personal->Object()));
+    pressedIn = pressed->localScale.x < 1.0f;
+    EXPECT_TRUE(Pump([&] {
+        pressedIn = pressedIn || pressed->localScale.x < 1.0f;
+        return pressedIn && pressed->localScale.x == 1.0f && mail->SelectedCategory() == Category::Personal;
+    })) << pressed->localScale.x;
     EXPECT_EQ(mail->_title.Get()->text, "Personal");
     UIMailListing* row = WaitForRow(*mail, 101);
     ASSERT_NE(row, nullptr);
+    // The Personal tab lists the player's conversations, not the system messages.
+    for (RecyclingCellView* view : mail->MailListingView.Get()->_scroller.Get()->ActiveCellViews()) {
+        auto* cell = dynamic_cast<UIMailListingCell*>(view);
+        const UIMailListing* listed = cell ? cell->thread.Get() : nullptr;
+        if (listed == nullptr || !listed->Object().ActiveInHierarchy()) continue;
+        EXPECT_EQ(dynamic_cast<const MailThreadSystemMessage*>(listed->_currentMailThread.get()), nullptr)
+            << listed->_title.Get()->text;
+    }
     EXPECT_EQ(row->_title.Get()->text, "A word about the river crossing");
     ASSERT_TRUE(Tap(row->_button.Get()));
     UIMailConversationView* conversation = mail->MailConversationView.Get();
@@ -111,8 +199,21 @@ TEST_F(MailTapsTest, TheMailBoxOpensFromTheHudAndAConversationIsReadAndAnswered)
         << DotOf(*mail, Category::Personal);
     EXPECT_EQ(LayoutProblems(), "");
 
-    // A reply typed in the field comes back as the conversation's third message.
+    // The controls' translate action (no button offers it) turns each message shown to its second
+    // body area, which holds the body as written.
     UIMailControls* controls = mail->MailControls.Get();
+    controls->OnTranslate();
+    std::size_t translated = 0;
+    for (RecyclingCellView* view : conversation->_scroller.Get()->ActiveCellViews()) {
+        auto* message = dynamic_cast<UIMailConversationListing*>(view);
+        if (message == nullptr || !message->Object().ActiveInHierarchy()) continue;
+        EXPECT_TRUE(message->_translatedBodyHolder.Get()->ActiveSelf());
+        EXPECT_EQ(message->_translatedBody.Get()->text, message->_body.Get()->text);
+        ++translated;
+    }
+    EXPECT_EQ(translated, 2u);
+
+    // A reply typed in the field comes back as the conversation's third message.
     ASSERT_TRUE(PlayerInput::Type(controls->_replyField.Get()->Object(), "On my way", false));
     ASSERT_TRUE(Tap(controls->_replyInThreadButton.Get()));
     EXPECT_TRUE(Pump([&] { return conversation->_countLabel.Get()->text == "3"; }))

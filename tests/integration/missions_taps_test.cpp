@@ -243,6 +243,12 @@ TEST_F(MissionsTapsTest, DailyTasksAndTheirChestsAreClaimedByTaps) {
     EXPECT_TRUE(Chest(40)->_glow.Get()->ActiveSelf());
     EXPECT_TRUE(Chest(60)->_glow.Get()->ActiveSelf());
     EXPECT_FALSE(Chest(80)->_glow.Get()->ActiveSelf());
+    // The bar stands at 60 of 100 points.
+    const UIDailyTasksStatus* status =
+        PlayerInput::Get(kWindow + "/Daily Tasks Status").GetComponent<UIDailyTasksStatus>();
+    ASSERT_NE(status, nullptr);
+    EXPECT_FLOAT_EQ(status->_slider.Get()->value(), 0.6f);
+    EXPECT_EQ(status->_sliderDescription.Get()->text, "Points: 60");
 
     ASSERT_TRUE(TapButtonOf(1, "Action"));
     ASSERT_TRUE(Pump([&] { return Quests("dailyTasksCollected") == "[1]" && Row(1) == nullptr; }));

@@ -178,7 +178,9 @@ TEST_F(ReportStorePackTest, ABundlesTextsAndArtArriveWithItsAssetOrNever) {
     const Subscription watch =
         bundle.ReportTitle().Subscribe([&](const auto& title) { titles.push_back(title.value_or("none")); });
     EXPECT_EQ(bundle.ListingTitle(), "");
+    EXPECT_TRUE(bundle.BundleLoading());
     Steps(4);
+    EXPECT_FALSE(bundle.BundleLoading());
     // A player without a side takes the South's texts and image.
     EXPECT_EQ(titles, (std::vector<std::string>{"none", "Southern pack"}));
     EXPECT_EQ(bundle.ListingTitle(), "You bought Southern pack");
@@ -217,6 +219,7 @@ TEST_F(ReportStorePackTest, ABundlesTextsAndArtArriveWithItsAssetOrNever) {
         EXPECT_FALSE(refused.ReportTitleValue()) << name;
         EXPECT_FALSE(refused.ReportDescriptionValue()) << name;
         EXPECT_FALSE(refused.PackSprite().Value()) << name;
+        EXPECT_FALSE(refused.BundleLoading()) << name << ": nothing more is on its way";
     }
 }
 

@@ -1,5 +1,6 @@
 // The quest guide's targets: which tile an upgrade or a build points at, which guide state and
-// parameters a requirement sets, and the map targets' level and resource.
+// parameters a requirement sets, and the map targets' level and resource; the older city view's
+// highlight of a tile and its scroll to one.
 #include "quests/helper/ui_quest_helper.hpp"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,10 @@
 #include "map/ports/map_monsters_port.hpp"
 #include "model/state/building.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_scroll_view.hpp"
+#include "platform/widgetkit/widget_transform.hpp"
 #include "quests/quests_module.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/core/ui_manager.hpp"
@@ -73,6 +78,8 @@ struct FakeCity : CityPort, CityViewPort, ItemAlliancePort, MapMonstersPort {
     std::int32_t LastKilledMonsterLevelHere() const override { return lastKilled; }
     std::vector<std::shared_ptr<Building>>& buildings = GameManager::buildingTiles;
     std::vector<std::string> calls;
+    std::vector<SceneObject*> tiles;
+    std::vector<SceneObject*> CityTiles() const override { return tiles; }
     void HighlightTile(std::int32_t tileId, bool scale) override {
         calls.push_back("tile " + std::to_string(tileId) + (scale ? " scaled" : ""));
     }
@@ -167,6 +174,67 @@ TEST_F(QuestHelperTest, TheGoldMinesUpgradeIsReportedAndShowsNothing) {
     city.buildings[5]->Level(3);
     EXPECT_EQ(Guide(R"({"type":"upgrade","what":"goldMine","level":4})"), "");
     EXPECT_EQ(city.calls.back(), "tile 5 scaled");
+}
+
+TEST_F(QuestHelperTest, TheOlderCityViewPulsesTheBuildingItHighlightsAndScrollsToIt) {
+    ASSERT_NE(helper, nullptr);
+    // A row of four tiles 400 apart in a view 400 wide, each with its highlight.
+    SceneObject* view = SceneObject::Create("City Scroll");
+    auto* scroll = view->AddComponent<WidgetScrollView>();
+    scroll->movement = WidgetScrollView::Movement::Horizontal;
+    scroll->viewWidth = 400;
+    scroll->viewHeight = 400;
+    SceneObject* content = SceneObject::Create("Content", view);
+    scroll->content = Weak<SceneObject>(content);
+    helper->scrollView = Weak<WidgetScrollView>(scroll);
+    for (int i = 0; i < 4; ++i) {
+        SceneObject* tileObject = SceneObject::Create("Tile " + std::to_string(i), content);
+        WidgetTransform::Of(*tileObject).localPosition = {400.0f * static_cast<float>(i), 0, 0};
+        tileObject->AddComponent<Widget>()->SetDimensions(400, 400);
+        SceneObject::Create("Highlight", tileObject)->SetActive(false);
+        city.tiles.push_back(tileObject);
+    }
+    city.buildings[1] = std::make_shared<Building>(10, 1);
+    city.buildings[2] = std::make_shared<Building>(11, 2);
+    city.buildings[3] = std::make_shared<Building>(10, 3);
+    EXPECT_EQ(helper->GetBarracksTile(), city.tiles[1]);
+    EXPECT_EQ(helper->GetCollegeTile(), city.tiles[2]);
+    helper->_requirements = QuestRequirements(boost::json::parse(R"({"type":"build","what":"farm"})"));
+    EXPECT_TRUE(helper->IsRuralBuilding());
+    EXPECT_FALSE(helper->IsUrbanBuilding());
+    helper->_requirements = QuestRequirements(boost::json::parse(R"({"type":"build","what":"prisonCamp"})"));
+    EXPECT_TRUE(helper->IsUrbanBuilding());
+
+    // The last barracks: the view centres on it and its building pulses, once at a time.
+    ASSERT_TRUE(helper->FindBuilding(10));
+    EXPECT_EQ(helper->GetActiveTile(), city.tiles[3]);
+    EXPECT_FLOAT_EQ(WidgetTransform::WorldPosition(*city.tiles[3]).x, 0) << "centred in the view";
+    SceneObject* highlight = city.tiles[3]->Find("Highlight");
+    EXPECT_TRUE(highlight->ActiveSelf());
+    EXPECT_FALSE(helper->canAnimateTile);
+    Steps(10);  // a second: the pulse has begun after its half-second wait
+    EXPECT_GT(WidgetTransform::Of(*city.tiles[3]).localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(WidgetTransform::Of(*highlight).localScale.x, 1.0f) << "the highlight bounced in";
+    Steps(17);  // past the pulse's four swings and the highlight's shrinking
+    EXPECT_TRUE(helper->canAnimateTile);
+    EXPECT_FLOAT_EQ(WidgetTransform::Of(*city.tiles[3]).localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(WidgetTransform::Of(*highlight).localScale.x, 0.0f);
+
+    // A tile by number, without the pulse: its highlight goes after five seconds.
+    helper->HighLightTile(1);
+    SceneObject* second = city.tiles[1]->Find("Highlight");
+    EXPECT_EQ(helper->GetActiveTile(), city.tiles[1]);
+    Steps(3);
+    EXPECT_FLOAT_EQ(WidgetTransform::Of(*second).localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(WidgetTransform::Of(*city.tiles[1]).localScale.x, 1.0f) << "no pulse";
+    Steps(45);
+    EXPECT_FLOAT_EQ(WidgetTransform::Of(*second).localScale.x, 1.0f) << "still shown at 4.8 s";
+    Steps(10);
+    EXPECT_FLOAT_EQ(WidgetTransform::Of(*second).localScale.x, 0.0f);
+    helper->HideCurrentHighlight();
+    EXPECT_FALSE(second->ActiveSelf());
+    helper->HighLightTile(9);
+    EXPECT_EQ(helper->GetActiveTile(), nullptr) << "no such tile";
 }
 
 }  // namespace

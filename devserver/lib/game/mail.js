@@ -113,7 +113,7 @@ function systemMessageOf(now, entry) {
 // The fixture's run of older read dispatches: one message each from the neighbour.
 function olderPersonal(run) {
   if (!run || !(run.count > 0)) return [];
-  const neighbour = { id: 2002, name: 'Neighbour', allianceId: 0, side: 2 };
+  const neighbour = { id: 2002, name: 'Neighbour', allianceId: 0, side: 2, avatarId: 4, frameId: 3 };
   return Array.from({ length: run.count }, (_, i) => {
     const threadId = run.firstThreadId + i;
     const ago = run.agoFrom + i * run.every;
@@ -260,9 +260,12 @@ function getThreads(player, body) {
       return at < last || (at === last && !loaded.has(thread.threadId));
     });
   }
+  // The system messages come with the System tab's threads only: the other tabs list their own.
   const systemMessages = {};
-  for (const message of player.mail.systemMessages) systemMessages[String(message.id)] = clone(message);
-  if (player.mail.letter) systemMessages[String(player.mail.letter.id)] = letterMessage(player.mail.letter);
+  if (tab === TABS.SYSTEM) {
+    for (const message of player.mail.systemMessages) systemMessages[String(message.id)] = clone(message);
+    if (player.mail.letter) systemMessages[String(player.mail.letter.id)] = letterMessage(player.mail.letter);
+  }
   return { code: 200, msg: { threads: threads.slice(0, PAGE).map(entryOf), systemMessages } };
 }
 

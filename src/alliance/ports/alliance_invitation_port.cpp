@@ -10,4 +10,8 @@ void AllianceInvitationPort::PlayerAllianceActions(const std::string& action, st
               allianceId);
 }
 
+void AllianceInvitationPort::JoinAlliance(std::int32_t allianceId) {
+    log::Warn("[alliance] no alliance here: alliance {} is not joined", allianceId);
+}
+
 }  // namespace bluegray

@@ -137,6 +137,7 @@ void ReportStorePack::LoadBundle() {
     // The load holds itself while it runs; its handler holds it weakly, so a load that never ends
     // (the engine stops first) leaves nothing behind.
     const std::weak_ptr<AssetLoad> heldLoad(load);
+    looks_->loading.SetValue(true);
     load->AddCompleted([heldLoad, weakLooks, name, goldWorth](AssetLoad& done) {
         const auto config = done.Result<PromoPackConfig>();
         const auto looks = weakLooks.lock();
@@ -144,6 +145,7 @@ void ReportStorePack::LoadBundle() {
         if (!config || !looks) {
             if (!config)
                 log::Warn("[mail] the bundle \"{}\" has no art asset; its report keeps no art", name);
+            if (looks) looks->loading.SetValue(false);
             return;
         }
         const std::string& language = Localization::Instance().CurrentLanguage();
@@ -166,6 +168,7 @@ void ReportStorePack::LoadBundle() {
         }
         if (title) looks->title.SetValue(std::move(title));
         if (description) looks->description.SetValue(std::move(description));
+        looks->loading.SetValue(false);
         const AssetLoadHandle art = Addressables::Instance().LoadAssetAsync<Sprite>(image);
         const std::weak_ptr<AssetLoad> heldArt(art);
         art->AddCompleted([heldArt, weakLooks](AssetLoad& arrived) {

@@ -61,6 +61,9 @@ class ReportStorePack : public MailThreadReport {
     const OptionalText& ReportTitleValue() const { return looks_->title.Value(); }
     const OptionalText& ReportDescriptionValue() const { return looks_->description.Value(); }
     const SpritePtr& PackSpriteValue() const { return looks_->sprite.Value(); }
+    // True while a bundle's asset is on its way: its texts may still come.
+    ReactiveProperty<bool>& Loading() { return looks_->loading; }
+    bool BundleLoading() const { return looks_->loading.Value(); }
 
     std::string BuyForAFriendItemString() const;
     // The catalogue copy of the token received, else of the token spent; none without either.
@@ -95,6 +98,7 @@ class ReportStorePack : public MailThreadReport {
         ReactiveProperty<OptionalText> title;
         ReactiveProperty<OptionalText> description;
         ReactiveProperty<SpritePtr> sprite;
+        ReactiveProperty<bool> loading{false};
     };
     void AddException(StorePackReportLootExceptions kind, std::int32_t amount);
     void LoadBundle();

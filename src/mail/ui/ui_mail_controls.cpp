@@ -283,7 +283,9 @@ void UIMailControls::ShowHideSelectAllCheckmark(bool shown) {
 }
 
 void UIMailControls::OnTranslate() {
-    // The body is shown as written: there is no translation service.
+    UIWindowMail* mail = window.Get();
+    if (UIMailConversationView* conversation = mail ? mail->MailConversationView.Get() : nullptr)
+        conversation->TranslateAll();
 }
 
 void UIMailControls::OnReplyToConversation() {

@@ -56,6 +56,7 @@ void UIMailConversationListing::SetData(const std::shared_ptr<MailConversationMe
     _currentMessage = message;
     conversation = open;
     views::Show(_customButtonsCanvas, false);
+    views::Show(_translatedBodyHolder, false);
     const bool mine = message->Sender && message->Sender->Id == mail_json::OwnPlayerId();
     views::Show(_bg, !mine);
     views::Show(_bgMe, mine);
@@ -70,11 +71,22 @@ void UIMailConversationListing::SetData(const std::shared_ptr<MailConversationMe
 void UIMailConversationListing::SetBody() {
     if (!_currentMessage) return;
     const std::uint64_t sender = _currentMessage->Sender ? _currentMessage->Sender->Id : 0;
-    if (conversation && conversation->IsAllianceConversation && MailActions::CheckIfUserIsBlocked(sender)) {
-        views::SetText(_body, texts::Term("BlockedUserMessage"));
-        return;
-    }
-    views::SetText(_body, HandleMessageBody(_currentMessage->GetMessageBody()));
+    const std::string body =
+        conversation && conversation->IsAllianceConversation && MailActions::CheckIfUserIsBlocked(sender)
+            ? texts::Term("BlockedUserMessage")
+            : HandleMessageBody(_currentMessage->GetMessageBody());
+    views::SetText(_body, body);
+    views::SetText(_translatedBody, body);
+}
+
+void UIMailConversationListing::TranslateMessage() {
+    views::Show(_translatedBodyHolder, true);
+    if (const Text* body = _body.Get()) views::SetText(_translatedBody, body->text);
+}
+
+void UIMailConversationListing::OnDisable() {
+    // Back in the pool: the next message starts untranslated.
+    views::Show(_translatedBodyHolder, false);
 }
 
 std::string UIMailConversationListing::HandleMessageBody(const std::string& escapedBody) {
@@ -131,6 +143,15 @@ UIMailConversationListing* UIMailConversationListing::Build(SceneObject& parent)
     body->fontSizeMax = 26;
     body->fontSizeMin = 16;
     row->_body = Weak<Text>(body);
+    // The translated body lies on a plate of its own over the written one.
+    Image* plate = Picture("Translated", object, {960, 130}, {0, -10}, "message_bg");
+    plate->Object().SetActive(false);
+    row->_translatedBodyHolder = Weak<SceneObject>(&plate->Object());
+    Text* translated = Label("Body", &plate->Object(), {940, 120}, {}, 26);
+    translated->enableAutoSizing = true;
+    translated->fontSizeMax = 26;
+    translated->fontSizeMin = 16;
+    row->_translatedBody = Weak<Text>(translated);
     row->_copyButton =
         Weak<ScaleButton>(MakeButton<ScaleButton>("Copy", object, {120, 50}, {420, -90}, "Copy", 22));
     SceneObject* buttons = MakeRect("Invitation", object, {600, 60}, {-150, -90});
@@ -232,6 +253,17 @@ void UIMailConversationView::LoadView() {
         controls->SetupReplyOnThreadButtons();
     }
     MarkThreadAsRead();
+}
+
+void UIMailConversationView::TranslateAll() {
+    if (RecyclingList* list = _scroller.Get())
+        for (RecyclingCellView* view : list->ActiveCellViews())
+            if (auto* row = dynamic_cast<UIMailConversationListing*>(view)) row->TranslateMessage();
+    ScrollToBottom();
+}
+
+void UIMailConversationView::ScrollToBottom() {
+    if (RecyclingList* list = _scroller.Get()) list->SetScrollPosition(list->ScrollSize());
 }
 
 void UIMailConversationView::MarkThreadAsRead() {

@@ -36,6 +36,9 @@ class UIWindowMail;
 class UIMailConversationListing final : public RecyclingCellView {
   public:
     Weak<Text> _title, _date, _body;
+    // The second body area of the translate action, over the first.
+    Weak<Text> _translatedBody;
+    Weak<SceneObject> _translatedBodyHolder;
     Weak<SceneObject> _bg, _bgMe, _customButtonsCanvas;
     Weak<ScaleButton> _copyButton, _acceptButton, _rejectButton;
     std::shared_ptr<MailConversationMessage> _currentMessage;
@@ -46,6 +49,8 @@ class UIMailConversationListing final : public RecyclingCellView {
     void SetBody();
     // The body to show: escaped, with a map position the map knows highlighted.
     static std::string HandleMessageBody(const std::string& escapedBody);
+    // Shows the second body area, which holds the body as written: no translation is asked for.
+    void TranslateMessage();
     void OnCopy();
     // The alliance's member action, "accept" or "reject", on the open invitation's alliance.
     void AcceptAllianceInvite();
@@ -55,6 +60,7 @@ class UIMailConversationListing final : public RecyclingCellView {
 
   protected:
     void Awake() override;
+    void OnDisable() override;
 
   private:
     void AnswerAllianceInvite(const char* action);
@@ -75,6 +81,10 @@ class UIMailConversationView final : public Component, public IRecyclingListSour
     void LoadView();
     void UpdateConversation(const std::shared_ptr<MailThreadConversation>& updated);
     void MarkThreadAsRead();
+    // The controls' translate action: every row shown turns to its second body area, and the
+    // list goes to its newest message.
+    void TranslateAll();
+    void ScrollToBottom();
     void OnStartDragShowLoadMoreIndicator();
     void OnEndDragLoadMore();
     void OnPrevThread();

@@ -6,6 +6,7 @@
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "mail/mail_actions.hpp"
 #include "mail/model/mail_conversation.hpp"
@@ -18,12 +19,18 @@
 #include "mail/ui/ui_mail_conversation_view.hpp"
 #include "mail/ui/ui_mail_reports_view.hpp"
 #include "mail/ui/ui_window_mail.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "model/state/user.hpp"
 #include "platform/log/log.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/geometry.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
@@ -56,6 +63,29 @@ UIMailListingView* ListingOf(const Weak<UIWindowMail>& window) {
     return mail != nullptr ? mail->MailListingView.Get() : nullptr;
 }
 
+// The frame around a sender's portrait: the numbered frame with the new avatar frames, else the
+// old one.
+std::string ListingFrameSprite(std::int32_t frameId) {
+    const auto* remote = FindObjectOfType<RemoteConfigManager>();
+    return remote != nullptr && remote->NewPlayerAvatarEnabled ? "vanity_frame_" + std::to_string(frameId)
+                                                               : std::string("vanity_old_frame");
+}
+
+void SetSprite(const Weak<Image>& image, const std::string& sprite) {
+    if (Image* target = image.Get()) target->spriteName = sprite;
+}
+
+// A punch of a tenth of its scale for 0.2 s, back to its size when it ends.
+void PunchListingPart(SceneObject* part) {
+    auto* rect = part != nullptr ? part->GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr) return;
+    const Weak<RectTransform> punched(rect);
+    if (auto tween = PunchScale(*rect, Vector3{0.1f, 0.1f, 0.1f}, 0.2f, 10, 1))
+        tween->SetEase(Ease::OutCirc).OnComplete([punched] {
+            if (RectTransform* done = punched.Get()) done->localScale = Vector3{1, 1, 1};
+        });
+}
+
 std::string ReportTitle(const MailThreadReport& report) {
     std::string title = report.GetTitle();
     if (!title.empty()) return title;
@@ -78,14 +108,19 @@ void UIMailListing::Awake() {
 void UIMailListing::SetDefaults(const MailThread& thread) {
     _inEditMode = InSelection(window);
     _isSelected = thread.IsSelected;
+    // A read row dims its title only a little: at half strength the coloured result words of the
+    // battle reports no longer stand out 3:1 from the light row.
     if (Text* title = _title.Get()) title->color.a = thread.IsRead ? 0.9f : 1.0f;
     views::Show(_checkmarkHolder, _inEditMode);
     views::Show(_checkmark, _isSelected);
     views::Show(_selectMessageBg, _isSelected);
+    if (_inEditMode && _isSelected) PunchCheckmark();
+    views::Show(_avatarHolder, false);
     views::Show(_mailIcon, false);
     views::Show(_giftIcon, false);
     views::Show(_readMessageBg, thread.IsRead);
     views::Show(_unreadMessageBg, !thread.IsRead);
+    views::Show(_multipleMessageBg, false);
     views::Show(_subtitle, true);
     views::Show(_countHolder, false);
     if (UIComponentRedDot* dot = _redDot.Get()) dot->Hide();
@@ -98,21 +133,7 @@ void UIMailListing::Set(const std::shared_ptr<MailThreadData>& data, std::int32_
     if (auto* thread = dynamic_cast<MailThread*>(data.get())) {
         SetDefaults(*thread);
         if (auto* conversation = dynamic_cast<MailThreadConversation*>(thread)) {
-            views::SetText(_title, conversation->GetTitle());
-            views::SetText(_subtitle, conversation->GetSubtitle());
-            views::SetText(_dateLabel, conversation->LastMessage ? conversation->LastMessage->TimestampString
-                                                                 : std::string());
-            const auto count = static_cast<std::int64_t>(conversation->Messages.size());
-            const std::int32_t unread = conversation->GetUnreadMessagesCount();
-            views::Show(_countHolder, count > 0);
-            views::SetText(_countLabel, unread >= 1 ? "<color=#CC0000>" + Utils::FormatNumber(unread) +
-                                                          "</color>/" + Utils::FormatNumber(count)
-                                                    : Utils::FormatNumber(count));
-            // An alliance conversation shows the alliance's picture.
-            views::Show(_mailIcon, conversation->IsAllianceConversation);
-            if (SceneObject* iconObject = _mailIcon.Get();
-                iconObject != nullptr && conversation->IsAllianceConversation)
-                if (auto* image = iconObject->GetComponent<Image>()) image->spriteName = "alliance_icon";
+            SetAsConversation(*conversation);
         } else if (auto* group = dynamic_cast<MailThreadGroup*>(thread)) {
             views::SetText(_title, group->GetTitle());
             views::SetText(_subtitle, group->GetSubtitle());
@@ -125,10 +146,11 @@ void UIMailListing::Set(const std::shared_ptr<MailThreadData>& data, std::int32_
                 group->GroupType == MailThreadGroup::GroupTypeDefinition::Gather  ? "gather_icon"
                 : group->GroupType == MailThreadGroup::GroupTypeDefinition::Trade ? "alliance_trade_resources"
                                                                                   : std::string();
-            views::Show(_mailIcon, !icon.empty());
-            if (SceneObject* iconObject = _mailIcon.Get(); iconObject != nullptr && !icon.empty())
-                if (auto* image = iconObject->GetComponent<Image>()) image->spriteName = icon;
+            ShowIcon(icon);
         } else if (auto* pack = dynamic_cast<ReportStorePack*>(thread)) {
+            // "Loading..." until the pack's title is known (a bundle's comes with its asset).
+            views::SetText(_title, texts::Term("Loading") + "...");
+            views::SetText(_subtitle, std::string());
             views::SetText(_dateLabel, pack->UpdatedAtString);
             WatchStorePack(*pack);
         } else if (auto* report = dynamic_cast<MailThreadReport*>(thread)) {
@@ -137,10 +159,7 @@ void UIMailListing::Set(const std::shared_ptr<MailThreadData>& data, std::int32_
             views::SetText(_subtitle, report->GetSubtitle());
             views::Show(_subtitle, !report->GetSubtitle().empty());
             views::SetText(_dateLabel, report->UpdatedAtString);
-            const std::string icon = mail::ReportIcon(*report);
-            views::Show(_mailIcon, !icon.empty());
-            if (SceneObject* iconObject = _mailIcon.Get(); iconObject != nullptr && !icon.empty())
-                if (auto* image = iconObject->GetComponent<Image>()) image->spriteName = icon;
+            ShowIcon(mail::ReportIcon(*report));
         }
     } else if (auto* message = dynamic_cast<MailThreadSystemMessage*>(data.get())) {
         SetAsSystemMessage(*message);
@@ -148,19 +167,62 @@ void UIMailListing::Set(const std::shared_ptr<MailThreadData>& data, std::int32_
     OpenSpecificThread(data);
 }
 
+void UIMailListing::SetAsConversation(const MailThreadConversation& conversation) {
+    if (!conversation.LastMessage) return;
+    views::SetText(_title, conversation.GetTitle());
+    views::SetText(_subtitle, conversation.GetSubtitle());
+    views::SetText(_dateLabel, conversation.LastMessage->TimestampString);
+    const auto count = static_cast<std::int64_t>(conversation.Messages.size());
+    const std::int32_t unread = conversation.GetUnreadMessagesCount();
+    views::Show(_countHolder, count > 0);
+    views::SetText(_countLabel, unread >= 1 ? "<color=#CC0000>" + Utils::FormatNumber(unread) + "</color>/" +
+                                                  Utils::FormatNumber(count)
+                                            : Utils::FormatNumber(count));
+    views::Show(_multipleMessageBg, conversation.IsAllianceConversation && count > 1);
+    // An alliance conversation shows the alliance's picture; any other its last sender's portrait.
+    if (conversation.IsAllianceConversation) {
+        ShowIcon("alliance_icon");
+        return;
+    }
+    const MailConversationMessageSender* sender = conversation.LastMessage->Sender.get();
+    views::Show(_avatarHolder, true);
+    SetSprite(_playerAvatar, Utils::GetAvatarIconName(sender ? static_cast<int>(sender->PlayerSide) : 0,
+                                                      sender ? sender->AvatarId : 0));
+    SetSprite(_playerFrame, ListingFrameSprite(sender ? sender->FrameId : 0));
+}
+
+void UIMailListing::ShowIcon(const std::string& sprite) {
+    // Every row kind sets its own picture, so that a reused row never keeps another's.
+    views::Show(_mailIcon, !sprite.empty());
+    if (SceneObject* iconObject = _mailIcon.Get(); iconObject != nullptr && !sprite.empty())
+        if (auto* image = iconObject->GetComponent<Image>()) image->spriteName = sprite;
+}
+
+void UIMailListing::PunchCheckmark() {
+    PunchListingPart(_checkmark.Get());
+}
+
 void UIMailListing::WatchStorePack(ReportStorePack& pack) {
     const Weak<UIMailListing> self(this);
+    // Empty values are passed over: the row keeps what it shows until a text is known.
     const auto show = [self, &pack](const ReportStorePack::OptionalText&) {
         UIMailListing* row = self.Get();
         if (row == nullptr) return;
-        views::SetText(row->_title, pack.ListingTitle());
-        const std::string subtitle = pack.ListingSubtitle();
-        views::SetText(row->_subtitle, subtitle);
-        views::Show(row->_subtitle, !subtitle.empty());
+        if (std::string title = pack.ListingTitle(); !title.empty()) {
+            views::SetText(row->_title, title);
+        } else if (!pack.BundleLoading()) {
+            // A bundle whose asset never came has no title to wait for.
+            views::SetText(row->_title, std::string());
+        }
+        if (std::string subtitle = pack.ListingSubtitle(); !subtitle.empty()) {
+            views::SetText(row->_subtitle, subtitle);
+            views::Show(row->_subtitle, true);
+        }
     };
     // Each subscriber receives the current value at once: the row shows what is known now.
     _packWatch.list.push_back(pack.ReportTitle().Subscribe(show));
     _packWatch.list.push_back(pack.ReportDescription().Subscribe(show));
+    _packWatch.list.push_back(pack.Loading().Subscribe([show](bool) { show(std::nullopt); }));
 }
 
 void UIMailListing::SetAsSystemMessage(const MailThreadSystemMessage& message) {
@@ -172,6 +234,14 @@ void UIMailListing::SetAsSystemMessage(const MailThreadSystemMessage& message) {
     views::Show(_checkmarkHolder, false);
     views::Show(_checkmark, false);
     views::Show(_selectMessageBg, false);
+    views::Show(_multipleMessageBg, false);
+    // The game's letters show the portrait of the player's side.
+    views::Show(_avatarHolder, true);
+    const auto& user = Game::Instance().m_User;
+    SetSprite(_playerAvatar,
+              std::to_string(user ? static_cast<int>(user->GetPlayerSide()) : 0) + "_avatar_0");
+    // The game's letters have no frame of their own: the plain one, never the last sender's.
+    SetSprite(_playerFrame, "vanity_old_frame");
     views::Show(_mailIcon, false);
     views::Show(_giftIcon, message.HasRewards && !message.IsRewardClaimed);
     views::SetText(_title, message.IsWelcomeBack ? texts::Term("WelcomeBackLetterMessageTitle")
@@ -243,6 +313,8 @@ UIMailListing* UIMailListing::Build(SceneObject& parent) {
     };
     row->_readMessageBg = part("Read", Color{0.94f, 0.92f, 0.87f, 1});
     row->_unreadMessageBg = part("Unread", Color{0.97f, 0.95f, 0.88f, 1});
+    // An alliance conversation of many messages lies on a plate of its own.
+    row->_multipleMessageBg = part("Multiple", Color{0.93f, 0.9f, 0.8f, 1});
     row->_selectMessageBg = part("Selected", Color{0.82f, 0.9f, 0.97f, 1});
     const Color ink{0.1f, 0.08f, 0.06f, 1};
     SceneObject* holder = MakeRect("Check", object, {70, 70}, {-470, 0});
@@ -254,6 +326,11 @@ UIMailListing* UIMailListing::Build(SceneObject& parent) {
     row->_checkmark = Weak<SceneObject>(&mark->Object());
     row->_mailIcon =
         Weak<SceneObject>(&Picture("Icon", object, {110, 110}, {-400, 0}, "mail_icon")->Object());
+    SceneObject* avatar = MakeRect("Avatar", object, {120, 120}, {-400, 0});
+    avatar->SetActive(false);
+    row->_avatarHolder = Weak<SceneObject>(avatar);
+    row->_playerAvatar = Weak<Image>(Picture("Portrait", avatar, {100, 100}, {}));
+    row->_playerFrame = Weak<Image>(Picture("Frame", avatar, {120, 120}, {}, "vanity_old_frame"));
     row->_giftIcon = Weak<SceneObject>(&Picture("Gift", object, {70, 70}, {460, -50}, "gift_icon")->Object());
     Text* title = Label("Title", object, {600, 60}, {-20, 45}, 32, ink);
     title->enableAutoSizing = true;
@@ -301,12 +378,40 @@ void UIMailListingHeader::Set(const std::shared_ptr<MailThreadData>& data, std::
     views::SetText(_title, header->Title);
     _isExpanded = header->IsExpanded;
     _currentHeaderType = header->HeaderType;
-    views::SetText(_toggleIcon, _isExpanded ? "v" : ">");
+    SetExpandedState();
+}
+
+void UIMailListingHeader::OnDisable() {
+    // A recycled header forgets its section's state.
+    _isExpanded = false;
+}
+
+void UIMailListingHeader::SetExpandedState() {
+    Text* icon = _toggleIcon.Get();
+    auto* rect = icon != nullptr ? icon->Object().GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr) return;
+    const Weak<UIMailListingHeader> self(this);
+    TweenRunner::Instance().KillTweensOf(rect);
+    TweenTo(
+        [self] {
+            const UIMailListingHeader* row = self.Get();
+            return row != nullptr ? row->_toggleAngle : 0.0f;
+        },
+        [self](float angle) {
+            UIMailListingHeader* row = self.Get();
+            Text* arrow = row != nullptr ? row->_toggleIcon.Get() : nullptr;
+            if (arrow == nullptr) return;
+            row->_toggleAngle = angle;
+            if (auto* turned = arrow->Object().GetComponent<RectTransform>())
+                turned->localRotation = Quaternion::AboutZ(angle);
+        },
+        _isExpanded ? -90.0f : 0.0f, 0.3f)
+        ->SetTarget(rect);
 }
 
 void UIMailListingHeader::OnToggle() {
     _isExpanded = !_isExpanded;
-    views::SetText(_toggleIcon, _isExpanded ? "v" : ">");
+    SetExpandedState();
     static constexpr const char* kNames[] = {"", "PvP", "PvE", "Scout", "Other"};
     Ports::Get<GameControllerPort>().LogMetricValues(
         "TapOnSortReports",
@@ -325,7 +430,10 @@ UIMailListingHeader* UIMailListingHeader::Build(SceneObject& parent) {
     auto* row = object->AddComponent<UIMailListingHeader>();
     row->_toggleButton = Weak<ScaleButton>(button);
     row->_title = Weak<Text>(Label("Title", object, {800, 70}, {-60, 0}, 32));
-    row->_toggleIcon = Weak<Text>(Label("Toggle", object, {60, 60}, {470, 0}, 34));
+    Text* arrow = Label("Toggle", object, {60, 60}, {470, 0}, 34);
+    arrow->text = ">";
+    arrow->alignment = Text::Alignment::Center;
+    row->_toggleIcon = Weak<Text>(arrow);
     return row;
 }
 
@@ -364,6 +472,7 @@ void UIMailListingView::Awake() {
 
 void UIMailListingView::OnEnable() {
     views::Show(_showLoadMoreIndicator, false);
+    ResetScrollRectContentPosition();
     const Weak<UIMailListingView> self(this);
     inbox_ = GameManagerEvents::UpdateInbox.Subscribe([self] {
         if (UIMailListingView* view = self.Get()) view->LoadView();
@@ -480,9 +589,16 @@ bool UIMailListingView::CanLoadMore() const {
     return mail_box::CanLoadMore(InSelection(window), LoadedThreads(), _oldDataCount);
 }
 
+void UIMailListingView::ResetScrollRectContentPosition() {
+    // The list's scroll view carries no inertia to stop: the content only goes back to the top.
+    if (RecyclingList* list = _scroller.Get()) list->ReloadData(0);
+}
+
 void UIMailListingView::OnStartDragShowLoadMoreIndicator() {
     if (!CanLoadMore()) return;
-    views::Show(_showLoadMoreIndicator, AtBottom());
+    const bool shown = AtBottom();
+    views::Show(_showLoadMoreIndicator, shown);
+    if (shown) PunchListingPart(_showLoadMoreIndicator.Get());
 }
 
 void UIMailListingView::OnEndDragLoadMore() {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "mail/ui/mail_box_rules.hpp"
@@ -46,8 +47,12 @@ class UIMailListing final : public UIMailListingData {
     Weak<Text> _title, _subtitle, _dateLabel, _countLabel;
     // The light plate under the count, whose unread part is red.
     Weak<SceneObject> _countHolder;
-    Weak<SceneObject> _selectMessageBg, _readMessageBg, _unreadMessageBg, _checkmarkHolder, _checkmark,
-        _mailIcon, _giftIcon;
+    Weak<SceneObject> _selectMessageBg, _readMessageBg, _unreadMessageBg, _multipleMessageBg,
+        _checkmarkHolder, _checkmark, _mailIcon, _giftIcon;
+    // The sender's portrait in its frame (a conversation's, or the player's side for a system
+    // message).
+    Weak<SceneObject> _avatarHolder;
+    Weak<Image> _playerAvatar, _playerFrame;
     Weak<ScaleButton> _button;
     Weak<UIComponentRedDot> _redDot;
     bool _inEditMode = false;
@@ -67,6 +72,10 @@ class UIMailListing final : public UIMailListingData {
   private:
     void SetDefaults(const MailThread& thread);
     void SetAsSystemMessage(const class MailThreadSystemMessage& message);
+    void SetAsConversation(const class MailThreadConversation& conversation);
+    void ShowIcon(const std::string& sprite);
+    // In selection mode a selected row's checkmark punches its scale.
+    void PunchCheckmark();
     void OpenSpecificThread(const std::shared_ptr<MailThreadData>& data);
     // A purchase report's row follows its title and description, which a bundle's asset brings.
     void WatchStorePack(class ReportStorePack& pack);
@@ -92,12 +101,18 @@ class UIMailListingHeader final : public UIMailListingData {
 
     void Set(const std::shared_ptr<MailThreadData>& data, std::int32_t index) override;
     void OnToggle();
+    // Turns the arrow over 0.3 s: down (-90 degrees) when expanded, right (0) when collapsed.
+    void SetExpandedState();
 
     static UIMailListingHeader* Build(SceneObject& parent);
     static constexpr float kHeight = 100;
 
   protected:
     void Awake() override;
+    void OnDisable() override;
+
+  private:
+    float _toggleAngle = 0;
 };
 
 class UIMailListingInfo final : public UIMailListingData {
@@ -141,6 +156,8 @@ class UIMailListingView final : public Component, public IRecyclingListSource {
     void ReloadData();
     void JumpToDataIndex(const std::shared_ptr<MailThreadData>& last);
     void ResetOldDataCount();
+    // Back to the top of the list (when the view is shown).
+    void ResetScrollRectContentPosition();
     void OnStartDragShowLoadMoreIndicator();
     void OnEndDragLoadMore();
     void SelectAllThreads(bool isSelected);

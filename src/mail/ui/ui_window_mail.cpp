@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "core/game/game_manager_events.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "mail/game_mail.hpp"
 #include "mail/mail_actions.hpp"
 #include "mail/model/mail_conversation.hpp"
@@ -18,6 +20,7 @@
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -40,6 +43,14 @@ constexpr std::array<Category, 5> kCategories = {Category::Personal, Category::R
 // Each tab's caption, in the order of the categories; the window's title reads the selected one.
 constexpr std::array<const char*, 5> kTabTerms = {"MessageSystemPersonal", "MessageSystemReports", "Alliance",
                                                   "MessageSystemSystem", "MessageSystemFavorites"};
+
+// The dots again one frame after the window shows, when the counters of the login's pushes have
+// settled; run by the game controller, which outlives the window.
+Routine MailWindowRedDotsNextFrame(Weak<UIWindowMail> window) {
+    co_await NextFrame{};
+    if (UIWindowMail* mail = window.Get(); mail != nullptr && mail->Object().ActiveInHierarchy())
+        mail->SetRedDotNotifications();
+}
 
 }  // namespace
 
@@ -128,6 +139,8 @@ void UIWindowMail::OnShow() {
     SelectTabToggles();
     GetData();
     SetRedDotNotifications();
+    if (Component* host = Ports::Get<GameControllerPort>().RoutineHost())
+        host->StartRoutine(MailWindowRedDotsNextFrame(self));
     if (ScaleButton* back = _backButton.Get()) {
         back->onClick.RemoveAllListeners();
         back->onClick.AddListener([self] {
@@ -152,6 +165,9 @@ void UIWindowMail::OnSelectTab(bool isOn) {
     const Toggle* active = group->ActiveToggle();
     for (std::size_t i = 0; i < kCategories.size(); ++i)
         if (_tabs[i].Get() == active) _selectedCategory = kCategories[i];
+    // The tapped tab's press feedback.
+    if (SceneObject* graphic = active != nullptr ? active->graphic.Get() : nullptr)
+        Utils::ScaleTarget(*graphic);
     ShowTitle();
     if (UIMailListingView* listing = MailListingView.Get()) {
         listing->CurrentReportsView = UIMailListingView::ReportsViewDefinition::Default;

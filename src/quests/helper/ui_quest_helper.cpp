@@ -21,6 +21,12 @@
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/widgetkit/widget_scroll_view.hpp"
+#include "platform/widgetkit/widget_transform.hpp"
+#include "platform/widgetkit/widget_tween.hpp"
+#include "platform/widgets/ease.hpp"
+#include "platform/widgets/geometry.hpp"
+#include "platform/widgets/tween.hpp"
 #include "quests/texts/city_quest_translations.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/city_port.hpp"
@@ -55,6 +61,13 @@ bool IsCanvasUiBuilding(std::int32_t type) {
 std::optional<std::int32_t> FirstTileOf(const std::vector<std::shared_ptr<Building>>& tiles,
                                         std::int32_t type) {
     for (std::size_t i = 0; i < tiles.size(); ++i)
+        if (tiles[i] && tiles[i]->Type() == type) return static_cast<std::int32_t>(i);
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> LastTileOf(const std::vector<std::shared_ptr<Building>>& tiles,
+                                       std::int32_t type) {
+    for (std::size_t i = tiles.size(); i-- > 0;)
         if (tiles[i] && tiles[i]->Type() == type) return static_cast<std::int32_t>(i);
     return std::nullopt;
 }
@@ -122,6 +135,24 @@ void Guide(const char* state) {
 // The building on each city tile, by tile number.
 const std::vector<std::shared_ptr<Building>>& CityBuildings() {
     return GameManager::buildingTiles;
+}
+
+constexpr std::int32_t kQuestHelperBarracks = 10;
+constexpr std::int32_t kQuestHelperUniversity = 11;
+constexpr float kQuestHelperHighlightSeconds = 5.0f;
+
+// The scene object of the city's tile of that number; none when there is no such tile.
+SceneObject* QuestHelperTileObject(std::optional<std::int32_t> tileNo) {
+    if (!tileNo || *tileNo < 0) return nullptr;
+    const auto tiles = Ports::Get<CityPort>().CityTiles();
+    return static_cast<std::size_t>(*tileNo) < tiles.size() ? tiles[static_cast<std::size_t>(*tileNo)]
+                                                            : nullptr;
+}
+
+// A highlight shown without the building's pulse goes after a while.
+Routine QuestHelperHideHighlightLater(Weak<SceneObject> highlight) {
+    co_await WaitSeconds{kQuestHelperHighlightSeconds};
+    if (SceneObject* shown = highlight.Get()) TweenScale(*shown, Vector3{0, 0, 1}, 0.2f);
 }
 
 // The tile of a construction or upgrade of the kind that runs now.
@@ -288,7 +319,102 @@ Routine UIQuestHelperComponent::QuestGuideIE(QuestRequirements requirements) {
 }
 
 void UIQuestHelperComponent::HideCurrentHighlight() {
+    if (SceneObject* highlight = currentHighlight.Get()) highlight->SetActive(false);
     tile.Reset();
+}
+
+bool UIQuestHelperComponent::IsUrbanBuilding() const {
+    const std::int32_t type = GetBuildingType(0);
+    return std::find(urbanBuildings.begin(), urbanBuildings.end(), type) != urbanBuildings.end();
+}
+
+bool UIQuestHelperComponent::IsRuralBuilding() const {
+    const std::int32_t type = GetBuildingType(0);
+    return std::find(ruralBuildings.begin(), ruralBuildings.end(), type) != ruralBuildings.end();
+}
+
+SceneObject* UIQuestHelperComponent::GetBarracksTile() const {
+    return QuestHelperTileObject(quest_helper::FirstTileOf(CityBuildings(), kQuestHelperBarracks));
+}
+
+SceneObject* UIQuestHelperComponent::GetCollegeTile() const {
+    return QuestHelperTileObject(quest_helper::FirstTileOf(CityBuildings(), kQuestHelperUniversity));
+}
+
+bool UIQuestHelperComponent::FindBuilding(std::int32_t buildingTypeExplicit) {
+    SceneObject* found = QuestHelperTileObject(
+        quest_helper::LastTileOf(CityBuildings(), GetBuildingType(buildingTypeExplicit)));
+    tile = Weak<SceneObject>(found);
+    if (found == nullptr) return false;
+    ScrollView(*found);
+    HighlightTile(*found, true);
+    return true;
+}
+
+void UIQuestHelperComponent::HighlightTile(SceneObject& highlighted, bool scaleBuilding) {
+    tile = Weak<SceneObject>(&highlighted);
+    SceneObject* highlight = highlighted.Find("Highlight");
+    currentHighlight = Weak<SceneObject>(highlight);
+    if (scaleBuilding && canAnimateTile) {
+        canAnimateTile = false;
+        WidgetTransform* building = &WidgetTransform::Of(highlighted);
+        const Weak<UIQuestHelperComponent> self(this);
+        const Weak<SceneObject> pulsed(&highlighted);
+        const Vector3 from = building->localScale;
+        TweenTo([building] { return building->localScale; },
+                [building](Vector3 v) { building->localScale = v; },
+                Vector3{from.x + 0.1f, from.y + 0.1f, from.z}, 0.5f)
+            ->SetDelay(0.5f)
+            .SetLoops(4, LoopType::Yoyo)
+            .SetLink([pulsed] { return pulsed.Get() != nullptr; })
+            .OnComplete([self, pulsed] {
+                if (SceneObject* done = pulsed.Get()) WidgetTransform::Of(*done).localScale = Vector3::One();
+                UIQuestHelperComponent* helper = self.Get();
+                if (helper == nullptr) return;
+                helper->canAnimateTile = true;
+                if (SceneObject* shown = helper->currentHighlight.Get())
+                    TweenScale(*shown, Vector3{0, 0, 1}, 0.2f);
+            });
+    }
+    if (highlight == nullptr) return;
+    highlight->SetActive(true);
+    WidgetTransform::Of(*highlight).localScale = Vector3{0, 0, 1};
+    TweenScale(*highlight, Vector3::One(), 0.2f, Ease::InBounce);
+    // Its fade plays again from the start.
+    SetWidgetAlpha(*highlight, 0);
+    TweenAlpha(*highlight, 1, 0.5f);
+    if (!scaleBuilding) StartRoutine(QuestHelperHideHighlightLater(Weak<SceneObject>(highlight)));
+}
+
+void UIQuestHelperComponent::HighLightTile(std::int32_t tileId) {
+    SceneObject* found = tileId >= 0 ? QuestHelperTileObject(tileId) : nullptr;
+    tile = Weak<SceneObject>(found);
+    // No such tile: the view stays where it is.
+    if (found == nullptr) return;
+    ScrollView(*found);
+    HighlightTile(*found, false);
+}
+
+void UIQuestHelperComponent::ScrollView(SceneObject& target) {
+    WidgetScrollView* view = scrollView.Get();
+    if (view == nullptr) return;
+    // The tile's offset from the view's centre, which the content moves back by.
+    const Vector3 at = WidgetTransform::WorldPosition(target);
+    const Vector3 centre = WidgetTransform::WorldPosition(view->Object());
+    const Vector3 scale = WidgetTransform::WorldScale(view->Object());
+    view->MoveRelative(scale.x != 0 ? (centre.x - at.x) / scale.x : 0,
+                       scale.y != 0 ? (centre.y - at.y) / scale.y : 0);
+    OnScroll();
+    OnScrollComplete();
+}
+
+void UIQuestHelperComponent::OnScroll() {
+    // A move of nothing keeps the content within the view's bounds.
+    if (WidgetScrollView* view = scrollView.Get()) view->MoveRelative(0, 0);
+}
+
+void UIQuestHelperComponent::OnScrollComplete() {
+    // The centring is done at once: nothing stays to switch off.
 }
 
 UIQuestHelperComponent* UIQuestHelperComponent::Build(SceneObject& parent) {

@@ -2,8 +2,9 @@
 // the building, tile, troop type, research or map resource the requirement names, writes the
 // guide parameters of the interface manager and switches the guide graph to the state that shows
 // the player where to tap. It also keeps the tile the city view highlights (the active tile and
-// the free tile chosen for a building). Registered in the service locator (as the HUD's
-// UIQuestHelper) while it lives; one lives with the main scene's interface.
+// the free tile chosen for a building), and offers the older widget-kit city view its own tile
+// highlight and scroll to a tile. Registered in the service locator (as the HUD's UIQuestHelper)
+// while it lives; one lives with the main scene's interface.
 //
 // Points of attention:
 // - A guide asked while the map shows goes to the city first (half a second), except for the map
@@ -11,9 +12,11 @@
 // - A requirement with no place to guide to ends without effect.
 // - An upgrade guide for a building whose window is not on the canvas layer (the gold mine) is
 //   reported to the crash reporter and shows nothing.
+// - One building pulse at a time: a highlight asked during one shows without another pulse.
 // Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +31,7 @@
 namespace bluegray {
 
 class Building;
+class WidgetScrollView;
 
 namespace quest_helper {
 
@@ -56,6 +60,9 @@ bool IsCanvasUiBuilding(std::int32_t type);
 // The first tile holding a building of the kind.
 std::optional<std::int32_t> FirstTileOf(const std::vector<std::shared_ptr<Building>>& tiles,
                                         std::int32_t type);
+// The last tile holding a building of the kind.
+std::optional<std::int32_t> LastTileOf(const std::vector<std::shared_ptr<Building>>& tiles,
+                                       std::int32_t type);
 // The upgrade's choice among the tiles holding the kind: the highest at or above the level asked,
 // else the highest below it; none without such a building.
 std::optional<std::int32_t> UpgradeTileOf(const std::vector<std::shared_ptr<Building>>& tiles,
@@ -72,9 +79,16 @@ class UIQuestHelperComponent final : public Component, public UIQuestHelper {
   public:
     static constexpr const char* kGuideLogPrefix = "[UIQuestHelper] Start quest guide: ";
     static constexpr std::int32_t kSecureAccountOwner = 910;
+    // The kinds built on the city's urban and rural tiles.
+    static constexpr std::array<std::int32_t, 12> urbanBuildings{1, 2, 4, 5, 10, 11, 12, 13, 14, 16, 17, 3};
+    static constexpr std::array<std::int32_t, 5> ruralBuildings{6, 7, 8, 9, 15};
 
     Weak<SceneObject> emptyTile;
     Weak<SceneObject> tile;
+    // The "Highlight" child of the tile highlighted last.
+    Weak<SceneObject> currentHighlight;
+    // The older city view's scroll view, which ScrollView centres on a tile (none: no scrolling).
+    Weak<WidgetScrollView> scrollView;
     bool canAnimateTile = true;
     QuestRequirements _requirements;
 
@@ -83,7 +97,27 @@ class UIQuestHelperComponent final : public Component, public UIQuestHelper {
     Routine QuestGuideIE(QuestRequirements requirements);
     // The tile chosen for the requirement's (or the given) kind, highlighted by the city.
     bool FindBuilding(bool lookForUpgrade, std::int32_t buildingTypeExplicit);
+    bool FindBuilding() { return FindBuilding(false, -1); }
+    // The older city view: scrolls to the last tile holding a building of the kind and
+    // highlights it with the building's pulse.
+    bool FindBuilding(std::int32_t buildingTypeExplicit);
     std::int32_t GetBuildingType(std::int32_t buildingType) const;
+    bool IsUrbanBuilding() const;
+    bool IsRuralBuilding() const;
+    // The first tile holding the barracks, the university; none without one.
+    SceneObject* GetBarracksTile() const;
+    SceneObject* GetCollegeTile() const;
+
+    // The older city view's highlight of a tile: the highlight bounces in; with `scaleBuilding`
+    // the building pulses first (four half-second swings after half a second) and the highlight
+    // goes with the pulse's end; without, the highlight goes after five seconds.
+    void HighlightTile(SceneObject& highlighted, bool scaleBuilding = false);
+    // Scrolls to and highlights the city's tile of that number.
+    void HighLightTile(std::int32_t tileId);
+    // Centres the older city view on the tile, kept within its bounds.
+    void ScrollView(SceneObject& target);
+    void OnScroll();
+    void OnScrollComplete();
 
     void SetActiveTile(SceneObject* activeTile) { tile = Weak<SceneObject>(activeTile); }
     SceneObject* GetActiveTile() const { return tile.Get(); }

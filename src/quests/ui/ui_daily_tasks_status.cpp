@@ -243,7 +243,12 @@ UIDailyTasksStatus* UIDailyTasksStatus::Build(SceneObject& parent, float y) {
     SceneObject* root = MakeRect("Daily Tasks Status", &parent, {1000, 240}, {0, y});
     root->SetActive(false);
     Text* description = Label("Points", root, {400, 50}, {-280, 90}, 30);
+    // The bar shows the day's points as a fraction of 100 and takes no touches.
     Slider* slider = MakeSlider("Bar", root, {900, 30}, {0, 40});
+    slider->wholeNumbers = false;
+    slider->minValue = 0;
+    slider->maxValue = 1;
+    slider->interactable = false;
     SceneObject* style =
         BuildRewardsTooltipStyle(*root, TooltipTriggerItemsListingHelper::TooltipTypes::DailyTasks);
     SceneObject* holder = MakeRect("Chests", root, {1000, 150}, {0, -60});

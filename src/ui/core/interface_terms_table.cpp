@@ -3284,6 +3284,9 @@ std::span<const Term> BuiltIn() {
         {"YouDoNotHaveAResetMarchPresetItem", "You have no march preset reset item."},
         {"SuperWonderHowItWorksNotesTitle", "Notes"},
         {"SuperWonderHowItWorksParticipationRequirementsTitle", "Who can take part"},
+        {"ShieldDeactivatedReportReasonAttack", "you attacked {PLAYER_NAME}."},
+        {"DefaultChatBubbleTitle", "Plain chat bubble"},
+        {"StPatrickChatBubbleTitle", "St. Patrick's chat bubble"},
     };
     // clang-format on
     return kTerms;

@@ -146,6 +146,7 @@ void ChatPreviewWindow::UpdateNotificationBubble(std::int32_t count) {
 
 void ChatPreviewWindow::LaunchScreenActiveEvent() {
     if (currentScreen < 0 || currentScreen >= static_cast<std::int32_t>(pages.size())) return;
+    StartAnimation();
     const ChatChannel::Type type = CurrentType();
     if (ChatManager* manager = ChatManager::Current()) manager->SetCurrentActiveChatChannel(type);
     for (std::size_t i = 0; i < indicators.size(); ++i) {
@@ -199,12 +200,17 @@ void ChatPreviewWindow::Refresh() {
     }
 }
 
+void ChatPreviewWindow::StartAnimation() {
+    loading_ = true;
+    loadingLeft_ = loadingAnimDurationInSeconds;
+    dirty_ = true;
+}
+
 bool ChatPreviewWindow::StepLoading(const ChatChannel* channel) {
     const bool joining = channel != nullptr && channel->ChannelStatus() == ChatChannel::Status::Connecting;
     if (!loading_) {
         if (!joining) return false;
-        loading_ = true;
-        loadingLeft_ = loadingAnimDurationInSeconds;
+        StartAnimation();
         return true;
     }
     const Engine* engine = Engine::TryCurrent();

@@ -6,8 +6,9 @@
 // Points of attention:
 // - The strip is built once the HUD's main view exists and stays hidden until the game start
 //   shows it; a re-login hides it.
-// - A page shows a loading line from the start of its channel's join until the join has ended and
-//   at least loadingAnimDurationInSeconds have passed; the language page's line names the language.
+// - A page shows a loading line whenever the strip shows, the page changes or its channel's join
+//   starts, until the join has ended and at least loadingAnimDurationInSeconds have passed; the
+//   language page's line names the language.
 // - One message or none sits at the top of the page, two at its bottom; the alliance page without
 //   an alliance centres its call to join one.
 // - The page's text follows the finger; on release it slides on to the neighbouring page (which
@@ -78,6 +79,8 @@ class ChatPreviewWindow final : public Component,
     ChatChannel::Type CurrentType() const { return pages[static_cast<std::size_t>(currentScreen)]; }
     std::string PageText() const;
     bool Loading() const { return loading_; }
+    // The page's loading line again, for at least loadingAnimDurationInSeconds.
+    void StartAnimation();
 
     std::vector<ChatChannel::Type> pages{ChatChannel::Type::Alliance, ChatChannel::Type::Kingdom,
                                          ChatChannel::Type::Language};

@@ -90,7 +90,11 @@ void UIChatBubbleListing::Init(std::shared_ptr<ItemChatBubble> bubble, bool show
     if (bubble == nullptr) return;
     if (auto* data = bubble->TypedData()) data->IsSelected = selected;
     chatBubble = std::move(bubble);
-    if (WidgetLabel* label = title.Get()) label->text = chatBubble->GetTitle();
+    if (WidgetLabel* label = title.Get()) {
+        label->text = chatBubble->GetTitle();
+        // On the bubble's frame the title is light; on the row's light plate it is dark.
+        label->color = showFrame ? Color::White() : kBubbleRowInk;
+    }
     if (WidgetSprite* frame = bubbleFrame.Get()) {
         frame->Object().SetActive(showFrame);
         frame->spriteName = chatBubble->GetBubbleFrame();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "alliance/ports/alliance_invitation_port.hpp"
 #include "chat/model/chat_blocked.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "core/ports/profile_port.hpp"
@@ -21,6 +22,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/alliance_port.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -169,6 +171,17 @@ void UIModalUserMenu::HandleButtons() {
     views::SetInteractable(_invite, buttons.invite);
     views::SetInteractable(_openAllianceProfile, buttons.allianceProfile);
     if (Text* label = _openAllianceProfileLabel.Get()) label->text = buttons.allianceLabel;
+}
+
+void UIModalUserMenu::JoinAlliance() {
+    UIWindow::GoBack();
+    Ports::Get<AllianceInvitationPort>().JoinAlliance(_userData.AllianceId);
+}
+
+void UIModalUserMenu::ApplyToAlliance() {
+    UIWindow::GoBack();
+    // The application goes to the shown player's alliance, which Set keeps as the menu's own.
+    Ports::Get<AllianceInvitationPort>().PlayerAllianceActions("apply", _allianceId);
 }
 
 void UIModalUserMenu::CopyMessage() {

@@ -67,6 +67,10 @@ class UIModalUserMenu final : public SimpleTweenScreen {
     void OnDisable() override;
     void Set(UserMenuData userData);
     void HandleButtons();
+    // Joining the shown player's alliance, and applying to it: each goes back one window first.
+    // No button of the menu offers them.
+    void JoinAlliance();
+    void ApplyToAlliance();
 
     Weak<Image> _avatar;
     Weak<Text> _name;

@@ -31,6 +31,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/rich_text.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/widgets/open_canvas_ui_window_hyperlink.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -65,6 +66,8 @@ void Shown(SceneObject* object, bool shown) {
 }  // namespace
 
 void UIBaseChatMessage::OnUserClickAvatar() {
+    // The tapped row comes up to full opacity.
+    if (auto* group = Object().GetComponent<CanvasGroup>()) Fade(*group, 1.0f, 0.3f);
     if (message == nullptr || message->PlayerId == 0 || message->PlayerId == PlayerId()) return;
     OpenUserMenu(*message);
 }
@@ -324,6 +327,7 @@ UIBaseChatMessage* BuildTextRow(SceneObject& parent, UIBaseChatMessage::SenderTy
     Image* background = row->AddComponent<Image>();
     background->color = mine ? kOwnBackground : kOthersBackground;
     background->raycastTarget = false;
+    row->AddComponent<CanvasGroup>();
     UITextChatMessage* view =
         mine ? row->AddComponent<UITextChatMessage>() : row->AddComponent<UITranslatableTextChatMessage>();
     view->senderType = senderType;

@@ -8,6 +8,7 @@
 #include "chat/model/chat_language.hpp"
 #include "chat/ports/chat_settings_views.hpp"
 #include "city/ports/city_marketplace_port.hpp"
+#include "city/ports/city_services_port.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
@@ -20,9 +21,11 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/geometry.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "ui/core/interface_blocking.hpp"
-#include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -325,6 +328,7 @@ void ChatFullWindow::OnShow() {
 
 void ChatFullWindow::OnHide() {
     unread_ = Subscription();
+    PlayBubbleAnimation(false);
     markAsReadLeft_ = -1;
     for (ChatFullScreen* screen : screens) screen->Object().SetActive(false);
     if (chatArrow != nullptr) chatArrow->Object().SetActive(false);
@@ -345,6 +349,22 @@ void ChatFullWindow::UpdateNotificationBubble(std::int32_t count) {
         label->text = Utils::FormatNumberWithLimit(count, 100);
     if (Image* bubble = notificationBubble.Get())
         bubble->Object().SetActive(count >= 1 && PlayerInAlliance());
+    PlayBubbleAnimation(count >= 1 && PlayerInAlliance());
+}
+
+void ChatFullWindow::PlayBubbleAnimation(bool play) {
+    Image* bubble = notificationBubble.Get();
+    auto* rect = bubble != nullptr ? bubble->Object().GetComponent<RectTransform>() : nullptr;
+    if (!play) {
+        if (bubbleIconAnim) bubbleIconAnim->Kill();
+        bubbleIconAnim.reset();
+        if (rect != nullptr) rect->localScale = Vector3{1, 1, 1};
+        return;
+    }
+    if (rect == nullptr || (bubbleIconAnim && bubbleIconAnim->IsActive())) return;
+    auto pulse = Scale(*rect, 1.15f, 0.5f);
+    pulse->SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    bubbleIconAnim = pulse;
 }
 
 void ChatFullWindow::UpdateLabel() {
@@ -409,7 +429,8 @@ void ChatFullWindow::SubmitTextChatMessage() {
     if (input == nullptr) return;
     const std::string text = StripOldKitCodes(input->text());
     if (text.empty()) return;
-    Ports::Get<GameControllerPort>().LogMetric("actionCityView", {{"Chat", "Send Chat Message"}});
+    // The city-view action hook, which only logs: no metric reaches the server.
+    Ports::Get<CityServicesPort>().Log_ActionCityView("Chat", "Send Chat Message");
     if (ChatManager* manager = ChatManager::Current()) manager->SendChatMessage(text);
     input->SetText("");
 }

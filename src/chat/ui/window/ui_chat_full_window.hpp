@@ -28,6 +28,7 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/tween.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
@@ -149,12 +150,16 @@ class ChatFullWindow final : public BaseScreen {
     // The alliance tab's bubble and its count.
     Weak<Image> notificationBubble;
     Weak<Text> notificationBubbleCountLabel;
+    // The bubble's pulse: it plays while there are unread messages, and stands at its start
+    // otherwise.
+    TweenPtr bubbleIconAnim;
     float markAsReadTimer = 1.0f;
     std::int32_t newNotifications = 0;
     // The language tab's line naming the chat language.
     Weak<Text> changeLanguageLabel;
 
   private:
+    void PlayBubbleAnimation(bool play);
     Subscription unread_;
     // Seconds until the alliance tab reads its label again; below 0 when none is due.
     float markAsReadLeft_ = -1;

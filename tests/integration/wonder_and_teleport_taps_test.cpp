@@ -264,6 +264,15 @@ class WonderAndTeleportTapsTest : public CityTapsTest {
             return std::abs(centre.x / 192 - target.x) < 2 && std::abs(centre.y / 96 - target.y) < 2 &&
                    KingdomGridHandler::GetWorldTile(target) != nullptr;
         });
+        // The view comes to rest there.
+        Vector3 lastCentre{};
+        int rested = 0;
+        Pump([&] {
+            const Vector3 now = KingdomGridHandler::Instance->ViewCentre();
+            rested = now.x == lastCentre.x && now.y == lastCentre.y ? rested + 1 : 0;
+            lastCentre = now;
+            return rested >= 10;
+        });
         // The search button gives the bottom menu back.
         SceneObject* search = PlayerInput::Find("Interface/Map UI/Components Holder/Search Map");
         SceneObject* bar = PlayerInput::Find("Interface/Map UI/Search Map Popup");
@@ -613,9 +622,7 @@ TEST_F(KingdomWarTapsTest, AfterATeleportTheKillEventsKingdomsStayLit) {
     ASSERT_TRUE(OpenMap());
     using Tints = std::map<std::int32_t, std::string>;
     constexpr GridVector kCorner{6660, 1018};
-    // The corner is brought to the middle of the view, as a player drags the map there.
-    KingdomGridHandler::Instance->CenterGridPosition(kCorner);
-    Pump([n = 0]() mutable { return ++n > 3; });
+    ASSERT_TRUE(GoToByTaps(48, 4, 1018)) << Current();
     const Tints corner{{12, "lit"}, {13, "lit"}, {44, "lit"}, {45, "lit"}};
     ASSERT_TRUE(Pump([&] { return TintsByKingdom() == corner; })) << Describe(TintsByKingdom());
     // The cells of the new place stay unanswered, so that what is drawn is the teleport's tinting.

@@ -634,15 +634,15 @@ TEST_F(KingdomWarTapsTest, AfterATeleportTheKillEventsKingdomsStayLit) {
 }
 
 // A teleport refused for the marches out is explained by the kingdom the player belongs to: in the
-// war of kingdom 12, whose buffs allow a teleport with marches out, its own player is told that the
-// marches must be called back during the event...
+// war of kingdom 12, whose buffs allow a teleport with marches out, its own player is told the war's
+// rule (the marches are called home by a teleport)...
 TEST_F(KingdomWarTapsTest, ATeleportRefusedForMarchesOutNamesTheWarsRule) {
     ASSERT_TRUE(OpenMap());
     EXPECT_EQ(RefusalWithMarchesOut(), Term("OngoingMarchesTeleportPopUp"));
 }
 
 // ...while a visitor from kingdom 14 on a kingdom pass, whose own kingdom is in no war, is told the
-// plain rule, though the castle stands in kingdom 12.
+// plain rule (no teleport with marches out), though the castle stands in kingdom 12.
 TEST_F(KingdomPassTapsTest, ATeleportRefusedForMarchesOutNamesTheRuleOfThePassesKingdom) {
     ASSERT_TRUE(OpenMap());
     ASSERT_TRUE(Game::Instance().m_User->KingdomPass.IsActive);

@@ -5,7 +5,8 @@
 // rival's Message opens the mail composer and, without an alliance, its Rally tells why no rally starts.
 // As a member of an alliance the player rallies against
 // the fort through the select-troops window, opens a castle's alliance profile from its row and, as
-// an officer, invites a castle's owner.
+// an officer, invites a castle's owner. A monument whose status the server refuses keeps its status
+// row blank.
 #include "core/game/game_manager.hpp"
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "foundation/engine/ports.hpp"

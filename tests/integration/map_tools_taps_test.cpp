@@ -1,7 +1,8 @@
 // The kingdom map's tools as a player meets them against the local server: the HUD's bookmarks
 // button shows the saved bookmarks; a castle popup's bookmark button opens the form, whose confirm
 // saves a new bookmark; the list's edit and delete change and forget it on the server; the map
-// search finds a monster (asking the server for one when none of the level is near); the kingdom
+// search finds a monster (asking the server for one when none of the level is near), which an attack
+// from its popup beats and takes off the map, its battle in the Reports tab; the kingdom
 // minimap shows the server's wonders; and on the battlefield the battlefield minimap shows the
 // server's buildings and the coordinates button opens the go-to window. Each screen passes the
 // layout check at 1080 x 1920.

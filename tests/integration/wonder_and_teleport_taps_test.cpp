@@ -3,7 +3,11 @@
 // the wonder information window with the king and the titles; the king hands a title to a rival
 // from the rival's castle popup (accepted, then refused); a tap on an empty tile teleports the
 // castle, its popup counting the one teleport owned (moved, then refused by the server's texts and by
-// a code it does not name). Each screen passes the layout check at 1080 x 1920.
+// a code it does not name). In a world at war (a kingdom-versus-kingdom kill event of the player's
+// kingdom, no super wonder event) the super kingdom is drawn darkened, the kill event's kingdoms stay
+// lit after a teleport into a rival kingdom, and a teleport refused for the marches out is explained
+// by the kingdom the player belongs to, a kingdom pass's for a visitor. Each screen passes the
+// layout check at 1080 x 1920.
 #include "city/ports/city_buildings_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"

@@ -5,7 +5,8 @@
 // rival's Message opens the mail composer and, without an alliance, its Rally tells why no rally starts.
 // As a member of an alliance the player rallies against
 // the fort through the select-troops window, opens a castle's alliance profile from its row and, as
-// an officer, invites a castle's owner.
+// an officer, invites a castle's owner. A monument whose status the server refuses keeps its status
+// row blank.
 #include "core/game/game_manager.hpp"
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "foundation/engine/ports.hpp"
@@ -70,6 +71,7 @@ constexpr GridVector kEnemyCastle{6454, 490};
 constexpr GridVector kWoodTile{6448, 480};
 constexpr GridVector kOwnGathering{6444, 500};
 constexpr GridVector kMonument{6456, 510};
+constexpr const char* kMonumentStatusRoute = "map.mapHandler.isMonumentGathered";
 constexpr GridVector kResourceCentre{6450, 520};
 constexpr GridVector kMiniWonder{6472, 520};
 constexpr GridVector kWagon{6442, 486};
@@ -425,6 +427,34 @@ TEST_F(MapPopupsTapsTest, GatherContentsByTileShowTheirRowsAndButtonsAndPassTheL
     ASSERT_TRUE(PlayerInput::Tap(gather->_recall->Object()));
     EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; })) << Current();
     EXPECT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.goHome").size() == recalls + 1; }));
+}
+
+// A monument's status the server refuses to give leaves the status row blank, neither the cross of
+// a monument not gathered nor the check of one gathered; the next popup, answered, shows the cross.
+TEST_F(MapPopupsTapsTest, AMonumentsRefusedStatusLeavesItsRowBlank) {
+    ASSERT_TRUE(OpenMap());
+    dev.Reply(kMonumentStatusRoute,
+              boost::json::parse(R"({"code": 500, "msg": {"errorMessage": "busy"}})").as_object());
+    KingdomGridHandler::Instance->CenterGridPosition(kMonument);
+    Pump([n = 0]() mutable { return ++n > 3; });
+    auto* gather = TapTile<UIModalGather>(kMonument, tile_looks::TileType::Resource);
+    ASSERT_NE(gather, nullptr) << Current();
+    ASSERT_EQ(gather->ViewKind(), gather_popup::ViewType::Monument);
+    ASSERT_TRUE(Pump([this] { return dev.Requests(kMonumentStatusRoute).size() == 1; }));
+    // The refusal comes back within these frames; the row stays as it was shown.
+    Pump([n = 0]() mutable { return ++n > 60; });
+    UIComponentModalInfo* status = gather->_eventPointsStatus.Get();
+    ASSERT_NE(status, nullptr);
+    EXPECT_FALSE(status->_icon->Object().ActiveSelf()) << status->_icon->spriteName;
+    CloseAll();
+
+    gather = TapTile<UIModalGather>(kMonument, tile_looks::TileType::Resource);
+    ASSERT_NE(gather, nullptr) << Current();
+    EXPECT_TRUE(Pump([&] {
+        const Image* icon = gather->_eventPointsStatus->_icon.Get();
+        return icon->Object().ActiveSelf() && icon->spriteName == "x_dropshadow";
+    })) << gather->_eventPointsStatus->_icon->spriteName;
+    EXPECT_EQ(dev.Requests(kMonumentStatusRoute).size(), 2u);
 }
 
 TEST_F(MapPopupsTapsTest, AMiniWondersPopupShowsItsStateAndActionsAndPassesTheLayoutCheck) {

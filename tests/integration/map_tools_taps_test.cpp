@@ -1,7 +1,8 @@
 // The kingdom map's tools as a player meets them against the local server: the HUD's bookmarks
 // button shows the saved bookmarks; a castle popup's bookmark button opens the form, whose confirm
 // saves a new bookmark; the list's edit and delete change and forget it on the server; the map
-// search finds a monster (asking the server for one when none of the level is near); the kingdom
+// search finds a monster (asking the server for one when none of the level is near), which an attack
+// from its popup beats and takes off the map, its battle in the Reports tab; the kingdom
 // minimap shows the server's wonders; and on the battlefield the battlefield minimap shows the
 // server's buildings and the coordinates button opens the go-to window. Each screen passes the
 // layout check at 1080 x 1920.
@@ -12,9 +13,13 @@
 #include "integration/city_taps_fixture.hpp"
 #include "integration/engine_pump.hpp"
 #include "integration/hud_game_fixture.hpp"
+#include "mail/model/mail_thread.hpp"
+#include "mail/ui/ui_mail_listing_view.hpp"
+#include "mail/ui/ui_window_mail.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
 #include "map/popups/ui_modal_castle.hpp"
+#include "map/popups/ui_modal_monster.hpp"
 #include "map/popups/ui_modal_terrain.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
 #include "map/tools/minimap_data.hpp"
@@ -27,9 +32,11 @@
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/tile_looks.hpp"
 #include "map/view/world_tile.hpp"
+#include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
+#include "model/state/neighbour_records.hpp"
 #include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/loop/engine.hpp"
@@ -47,6 +54,7 @@
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -368,6 +376,132 @@ TEST_F(MapToolsTapsTest, TheSearchFindsAMonsterAndAsksTheServerForOneOfAMissingL
         return found != nullptr && found->Level == 3;
     })) << (found ? found->Level : -1);
     EXPECT_NE(dynamic_cast<MonsterCacheResource*>(found.get()), nullptr);
+}
+
+// The level 3 monster the search finds (the server places it beside the castle) is attacked from
+// its popup: the attack takes the monster table's stamina, the march wins, the monster leaves the
+// map and the Reports tab shows the battle against it, a Dragon of level 3.
+TEST_F(MapToolsTapsTest, TheMonsterTheSearchFoundIsAttackedAndFalls) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([this] { return TermsIn(); }));
+    ASSERT_TRUE(TapHud("Search Map"));
+    UISearchMapPopup* bar = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        SceneObject* object = PlayerInput::Find("Interface/Map UI/Search Map Popup");
+        bar = object != nullptr && object->ActiveInHierarchy() ? object->GetComponent<UISearchMapPopup>()
+                                                               : nullptr;
+        return bar != nullptr && bar->slider->Object().ActiveInHierarchy();
+    }));
+    SceneObject* monsters = PlayerInput::Find("Interface/Map UI/Search Map Popup/Elements/Content/Monster");
+    ASSERT_NE(monsters, nullptr);
+    ASSERT_TRUE(OnTop(*monsters)) << Topmost(*monsters);
+    ASSERT_TRUE(PlayerInput::Tap(*monsters));
+    UISearchMapSliderPopup* slider = bar->slider.Get();
+    ASSERT_TRUE(
+        Pump([&] { return slider->_searchResource->ActiveInHierarchy() && slider->CurrentLevel == 2; }));
+    Slider* level = slider->slider.Get();
+    const float step =
+        level->Object().GetComponent<RectTransform>()->sizeDelta.x / (level->maxValue - level->minValue);
+    // The finger goes down once the slider has come to rest in its place.
+    Vector2 last = PlayerInput::ScreenCenter(level->Object());
+    int still = 0;
+    ASSERT_TRUE(Pump([&] {
+        const Vector2 now = PlayerInput::ScreenCenter(level->Object());
+        still = now.x == last.x && now.y == last.y ? still + 1 : 0;
+        last = now;
+        return still >= 3 && OnTop(level->Object());
+    }));
+    ASSERT_TRUE(PlayerInput::Drag(level->Object(), {step, 0}));
+    ASSERT_TRUE(Pump([&] { return slider->CurrentLevel == 3; })) << slider->CurrentLevel;
+    ASSERT_TRUE(ToolsTap(*engine, slider->searchButton));
+    GridVector at{};
+    ASSERT_TRUE(Pump([&] {
+        const auto centre = ToolsViewCentre();
+        const auto found = centre ? MapCacheStore::GetMapCachedResourceForGridPosition(*centre) : nullptr;
+        if (found == nullptr || found->Level != 3 ||
+            dynamic_cast<MonsterCacheResource*>(found.get()) == nullptr)
+            return false;
+        at = *centre;
+        return true;
+    }));
+    ASSERT_FALSE(dev.Requests("map.mapHandler.getMonster").empty()) << "the server placed it";
+
+    // Its popup's attack opens the troops window, whose march goes.
+    const auto stamina = [] {
+        const auto& hero = Game::Instance().HeroHandler;
+        return hero && hero->Stamina ? static_cast<long long>(hero->Stamina->Amount()) : -1;
+    };
+    const long long before = stamina();
+    ASSERT_GE(before, 10);
+    WorldTile* tile = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        tile = KingdomGridHandler::GetWorldTile(at);
+        return tile != nullptr && tile->GetTileType() == tile_looks::TileType::Monster &&
+               Screens()->Current.Get() == nullptr;
+    })) << Current();
+    ASSERT_TRUE(OnTop(tile->Object())) << Topmost(tile->Object());
+    ASSERT_TRUE(PlayerInput::Tap(tile->Object()));
+    ASSERT_TRUE(Showing("Map Modals")) << Current();
+    UIModalMonster* popup = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        const BaseScreen* shown = Screens()->Current.Get();
+        popup = shown != nullptr ? shown->Object().GetComponentInChildren<UIModalMonster>() : nullptr;
+        return popup != nullptr && popup->Object().ActiveInHierarchy();
+    }));
+    EXPECT_NE(popup->_name->text.find("Dragon"), std::string::npos) << popup->_name->text;
+    ASSERT_TRUE(ToolsTap(*engine, popup->_actionButton));
+    UIWindowSelectTroops* window = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        window = dynamic_cast<UIWindowSelectTroops*>(Screens()->Current.Get());
+        return window != nullptr && !window->IsTransitioning() && window->State().SelectedMarchSize() > 0 &&
+               views::Interactable(window->marchButton);
+    })) << Current();
+    ASSERT_TRUE(PlayerInput::TapIfReached(window->marchButton->Object()));
+    ASSERT_TRUE(Pump([this] { return dev.Requests("city.cityHandler.startMarch").size() == 1; }));
+    const JsonObject march = dev.Requests("city.cityHandler.startMarch")[0].as_object();
+    EXPECT_EQ(march.at("type"), "9");
+    EXPECT_TRUE(Pump([&] { return stamina() >= before - 10 && stamina() < before - 8; }))
+        << stamina() << " after " << before;
+
+    // Arrived, the march wins and the monster leaves the map.
+    const auto seconds = [&march] {
+        const JsonNode& time = march.at("marchTime");
+        return time.is_string() ? std::stod(std::string(time.as_string())) : time.to_number<double>();
+    }();
+    dev.AdvanceClock(seconds + 1);
+    EXPECT_TRUE(Pump([&] { return MapCacheStore::GetMapCachedResourceForGridPosition(at) == nullptr; }));
+    EXPECT_TRUE(Pump([&] {
+        const WorldTile* now = KingdomGridHandler::GetWorldTile(at);
+        return now != nullptr && now->GetTileType() == tile_looks::TileType::Terrain;
+    }));
+
+    // The Reports tab shows the battle against the Dragon: the search button gives the bottom menu back.
+    Screens()->HideAll();
+    ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr && !Screens()->IsChangePending(); }));
+    ASSERT_TRUE(TapHud("Search Map"));
+    ASSERT_TRUE(Pump([&] { return !bar->Object().ActiveInHierarchy(); }));
+    SceneObject* mailButton = PlayerInput::Find("Interface/Main UI/Bottom Menu/Mail");
+    ASSERT_NE(mailButton, nullptr);
+    ASSERT_TRUE(OnTop(*mailButton)) << Topmost(*mailButton);
+    ASSERT_TRUE(PlayerInput::TapIfReached(*mailButton));
+    auto* mail = CurrentAs<UIWindowMail>();
+    ASSERT_NE(mail, nullptr) << Current();
+    Toggle* reports =
+        mail->_tabs[static_cast<std::size_t>(MailThread::ThreadCategoryDefinition::Reports) - 1].Get();
+    ASSERT_NE(reports, nullptr);
+    ASSERT_TRUE(OnTop(reports->Object()));
+    ASSERT_TRUE(PlayerInput::TapIfReached(reports->Object()));
+    std::string titles;
+    EXPECT_TRUE(Pump([&] {
+        titles.clear();
+        for (RecyclingCellView* view : mail->MailListingView.Get()->_scroller.Get()->ActiveCellViews()) {
+            auto* cell = dynamic_cast<UIMailListingCell*>(view);
+            const UIMailListing* row = cell ? cell->thread.Get() : nullptr;
+            if (row != nullptr && row->Object().ActiveInHierarchy())
+                titles += row->_title.Get()->text + " | " + row->_subtitle.Get()->text + "\n";
+        }
+        return titles.find("Attack on the Dragon | Dragon Level 3") != std::string::npos;
+    })) << titles;
 }
 
 TEST_F(MapToolsTapsTest, TheKingdomMinimapShowsTheServersWonders) {

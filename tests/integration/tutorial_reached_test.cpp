@@ -8,11 +8,12 @@
 // step on the map (the server places the monster, the march beats it) and the chapter book's
 // claim, until the tutorial is completed, every step reported to the server in order. A player who
 // stops after the farm comes back at the barracks, one who stops with the training running at its
-// speed-up; a tap on the overlay reports one blocker; a player with a side gets the
-// tutorial at once, and the fixture's advanced player none at all.
+// speed-up, one who leaves before a building's answer came at the step after it; a tap on the overlay reports
+// one blocker; a player with a side gets the tutorial at once, and the fixture's advanced player none at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,19 @@ class TutorialReachedTest : public CityTapsTest {
     // step's key is written.
     void BuildByTaps(GameTutorial& tutorial, const std::string& step, const std::string& words,
                      std::int64_t type, const std::string& entry, NewIntroTutorialStep key) {
+        StartBuildingByTaps(tutorial, step, words, entry);
+        if (HasFatalFailure()) return;
+        if (!Pump([&] { return ServerHasBuilding(dev.State(), type); }, std::chrono::seconds(5)))
+            dev.AdvanceClock(24 * 3600);
+        ASSERT_TRUE(Pump([&] { return GameTutorialSteps::IsDone(key); }))
+            << "in " << tutorial.Graph().CurrentState() << ", server "
+            << boost::json::serialize(dev.State().at("buildings"));
+        EXPECT_TRUE(ServerHasBuilding(dev.State(), type));
+        EXPECT_EQ(Settings::Instance().GetInt(GameTutorialSteps::Key(key)), 1);
+    }
+    // The building step's taps up to the construction's start.
+    void StartBuildingByTaps(GameTutorial& tutorial, const std::string& step, const std::string& words,
+                             const std::string& entry) {
         ASSERT_TRUE(TapBubbleFrom(tutorial, step + "Message", words));
         ASSERT_TRUE(InState(tutorial, step + "Tile"));
         SceneObject* tile = fsm::AsObject(tutorial.Graph().Variable("tile"));
@@ -189,13 +203,6 @@ class TutorialReachedTest : public CityTapsTest {
             return button != nullptr && button->interactable;
         }));
         ASSERT_TRUE(TapWhenStill(*start));
-        if (!Pump([&] { return ServerHasBuilding(dev.State(), type); }, std::chrono::seconds(5)))
-            dev.AdvanceClock(24 * 3600);
-        ASSERT_TRUE(Pump([&] { return GameTutorialSteps::IsDone(key); }))
-            << "in " << tutorial.Graph().CurrentState() << ", server "
-            << boost::json::serialize(dev.State().at("buildings"));
-        EXPECT_TRUE(ServerHasBuilding(dev.State(), type));
-        EXPECT_EQ(Settings::Instance().GetInt(GameTutorialSteps::Key(key)), 1);
     }
     // The training by taps: the barracks' tile, lifted with the small bubble on it, opens the
     // barracks; the first tier's infantry, lifted next, is chosen, and the training panel's train
@@ -272,6 +279,21 @@ class TutorialReachedTest : public CityTapsTest {
             << boost::json::serialize(used[0]);
         EXPECT_TRUE(Pump([] { return !GameManager::isTrainingTroopsInProgress; }));
         EXPECT_EQ(Settings::Instance().GetInt("GameTutorialTrainTroops"), 1);
+    }
+    // The program ends and starts again on the same data folder, as a player who leaves and comes
+    // back; the server keeps the player's state.
+    void ComeBack(const std::function<void()>& whileAway = {}) {
+        EndGame();
+        Settings::ResetInstance();
+        if (whileAway) whileAway();
+        Game::Instance().ResetGameData();
+        Game::Instance().m_User = nullptr;
+        Game::Instance().GameLoaded = false;
+        InterfaceBlocking::Instance().Reset();
+        ASSERT_TRUE(dev.EndSessions(std::chrono::seconds(30)));
+        engine = std::make_unique<Engine>();
+        StartGame();
+        ASSERT_TRUE(Loaded());
     }
     // The tutorial's own pieces pass the layout check (what they cover is meant to be covered).
     std::string TutorialLayoutProblems() {
@@ -639,6 +661,62 @@ TEST_F(TutorialReachedTest, ATrainingThatEndsWhileTheFreeSpeedUpIsOfferedEndsThe
     ASSERT_NE(started, reports.end());
     ASSERT_NE(started + 1, reports.end());
     EXPECT_EQ(*(started + 1), Step(12, "stop"));
+}
+
+// A player who leaves right after the tap that puts the farm up, then the barracks, before the
+// server's answer has come and before the step's key was written, is neither greeted again nor asked
+// to build it again when back: the standing building marks its step done and the next one speaks.
+TEST_F(TutorialReachedTest, APlayerWhoLeavesBeforeTheBuildsAnswerComesBackToTheNextStep) {
+    ScopedFixtureFile newPlayer{"scenarios/new-player-north.json", "new-player.json"};
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    GameTutorial* tutorial = GameTutorial::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(TapBubbleFrom(*tutorial, "AdvisorFirstMessage", "Welcome, Commander! The war"));
+    ASSERT_TRUE(TapBubbleFrom(*tutorial, "NextInstructions", "Up top you see our supplies"));
+    struct Row {
+        const char* step;
+        const char* words;
+        std::int64_t type;
+        const char* entry;
+        NewIntroTutorialStep key;
+        const char* next;
+        int stepStarted;  // the report of the next step's start
+    };
+    const Row rows[] = {
+        {"BuildFarm", "Our people need food", 6, "FARM", NewIntroTutorialStep::BuildFarm,
+         "BuildBarrackMessage", 5},
+        {"BuildBarrack", "A town needs soldiers", 10, "BARRACKS", NewIntroTutorialStep::BuildBarrack,
+         "TrainTroopsMessage", 8},
+    };
+    constexpr const char* kBuild = "city.cityHandler.instantBuild";
+    for (const Row& row : rows) {
+        // The server puts the building up at once and answers a minute later, when the player has gone.
+        dev.DelayReplies(kBuild, 60000);
+        const std::size_t builds = dev.Requests(kBuild).size();
+        StartBuildingByTaps(*tutorial, row.step, row.words, row.entry);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Pump([&] { return ServerHasBuilding(dev.State(), row.type); })) << row.step;
+        EXPECT_EQ(dev.Requests(kBuild).size(), builds + 1);
+        const std::size_t reported = dev.Requests(OnboardingRequests::OnboardingRoute).size();
+        // The program went before it wrote the step's key (the building's word from the server may
+        // have come in first): the stored settings hold no key of the step.
+        ComeBack([&row] {
+            Settings::Instance().DeleteKey(GameTutorialSteps::Key(row.key));
+            Settings::Instance().Save();
+        });
+        if (HasFatalFailure()) return;
+        tutorial = GameTutorial::Instance();
+        ASSERT_NE(tutorial, nullptr);
+        ASSERT_TRUE(Pump([&] { return tutorial->IsActive(); }));
+        ASSERT_TRUE(BubbleWaitsForTap(*tutorial));
+        EXPECT_EQ(tutorial->Graph().CurrentState(), row.next);
+        EXPECT_TRUE(GameTutorialSteps::IsDone(row.key));
+        EXPECT_EQ(dev.Requests(kBuild).size(), builds + 1) << "no second build";
+        const JsonArray after = dev.Requests(OnboardingRequests::OnboardingRoute);
+        ASSERT_GT(after.size(), reported);
+        EXPECT_EQ(boost::json::serialize(after[reported]), Step(row.stepStarted, "start"));
+    }
 }
 
 TEST_F(TutorialReachedTest, TheFixturesAdvancedPlayerSeesNoTutorialAndItIsMarkedCompleted) {

@@ -3,7 +3,11 @@
 // the wonder information window with the king and the titles; the king hands a title to a rival
 // from the rival's castle popup (accepted, then refused); a tap on an empty tile teleports the
 // castle, its popup counting the one teleport owned (moved, then refused by the server's texts and by
-// a code it does not name). Each screen passes the layout check at 1080 x 1920.
+// a code it does not name). In a world at war (a kingdom-versus-kingdom kill event of the player's
+// kingdom, no super wonder event) the super kingdom is drawn darkened, the kill event's kingdoms stay
+// lit after a teleport into a rival kingdom, and a teleport refused for the marches out is explained
+// by the kingdom the player belongs to, a kingdom pass's for a visitor. Each screen passes the
+// layout check at 1080 x 1920.
 #include "city/ports/city_buildings_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
@@ -16,10 +20,13 @@
 #include "map/popups/ui_modal_wonder.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
 #include "map/popups/ui_window_wonder_info.hpp"
+#include "map/tools/ui_modal_go_to_coordinates.hpp"
+#include "map/tools/ui_search_map.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/tile_looks.hpp"
 #include "map/view/world_tile.hpp"
 #include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -37,8 +44,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bluegray::integration {
 namespace {
@@ -52,7 +65,11 @@ constexpr const char* kUseItem = "city.cityHandler.useItem";
 
 class WonderAndTeleportTapsTest : public CityTapsTest {
   protected:
-    WonderAndTeleportTapsTest() {
+    WonderAndTeleportTapsTest() : WonderAndTeleportTapsTest({}) {}
+    // A variant world: each pair names a file of devserver/fixtures and the fixture it stands for.
+    explicit WonderAndTeleportTapsTest(const std::vector<std::pair<const char*, const char*>>& variants) {
+        for (const auto& [source, name] : variants)
+            variants_.push_back(std::make_unique<ScopedFixtureFile>(source, name));
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
@@ -185,6 +202,174 @@ class WonderAndTeleportTapsTest : public CityTapsTest {
         return rows;
     }
     JsonArray TitlesOnServer() { return dev.State().at("wonderTitles").as_array(); }
+    // The text typed into an input field, in place of what it held.
+    static bool TypeInto(const Weak<InputField>& field, const std::string& text) {
+        if (!field || !PlayerInput::Tap(field->Object())) return false;
+        while (!field->text().empty()) field->Backspace();
+        return PlayerInput::Type(field->Object(), text);
+    }
+    // The search bar's go-to window, by taps: the bar from the HUD, its go-to button, the kingdom's
+    // displayed number and the position in it, Go; true once the view is there and the bar closed.
+    bool GoToByTaps(std::int32_t kingdom, std::int32_t x, std::int32_t y) {
+        // The search bar's go-to button, once it takes touches (the slider it stands on fades in first).
+        const auto goTo = []() -> SceneObject* {
+            SceneObject* object = PlayerInput::Find("Interface/Map UI/Search Map Popup");
+            const UISearchMapPopup* bar =
+                object != nullptr ? object->GetComponent<UISearchMapPopup>() : nullptr;
+            const UISearchMapSliderPopup* slider = bar != nullptr ? bar->slider.Get() : nullptr;
+            Button* button = slider != nullptr ? slider->goToCoordinatesButton.Get() : nullptr;
+            return button != nullptr && button->Object().ActiveInHierarchy() && button->IsInteractable()
+                       ? &button->Object()
+                       : nullptr;
+        };
+        const auto failed = [](const std::string& what) {
+            ADD_FAILURE() << what << "; showing " << Current();
+            return false;
+        };
+        if (goTo() == nullptr) {
+            SceneObject* search = PlayerInput::Find("Interface/Map UI/Components Holder/Search Map");
+            if (search == nullptr || !Pump([&] { return PlayerInput::TapIfReached(*search); }))
+                return failed("no tap on the search button");
+        }
+        SceneObject* coordinates =
+            PlayerInput::Find("Interface/Map UI/Search Map Popup/Elements/Content/Coordinates");
+        if (coordinates == nullptr || !Pump([&] { return coordinates->ActiveInHierarchy(); }))
+            return failed("no coordinates element");
+        if (!Pump([&] { return goTo() != nullptr; }, std::chrono::seconds(2))) {
+            if (!OnTop(*coordinates) || !PlayerInput::Tap(*coordinates))
+                return failed("no tap on the coordinates element: " + Topmost(*coordinates));
+        }
+        // The finger goes down once the button has come to rest (the bar's list slides to the element).
+        SceneObject* button = nullptr;
+        Vector2 last{-1, -1};
+        int still = 0;
+        if (!Pump([&] {
+                button = goTo();
+                if (button == nullptr) return false;
+                const Vector2 now = PlayerInput::ScreenCenter(*button);
+                still = now.x == last.x && now.y == last.y ? still + 1 : 0;
+                last = now;
+                return still >= 5 && OnTop(*button);
+            }) ||
+            !PlayerInput::TapIfReached(*button))
+            return failed("no tap on the go-to button");
+        auto* modal = CurrentAs<UIModalGoToCoordinates>();
+        if (modal == nullptr) return failed("no go-to window after a tap on " + button->Path());
+        if (!TypeInto(modal->kingdomInput, std::to_string(kingdom)) ||
+            !TypeInto(modal->xInput, std::to_string(x)) || !TypeInto(modal->yInput, std::to_string(y)))
+            return failed("no typing");
+        if (!Tap(modal->goButton)) return failed("no tap on Go");
+        const GridVector target =
+            KingdomsHandler::GetGridPosition(static_cast<float>(x), static_cast<float>(y), kingdom);
+        const bool there = Pump([&] {
+            const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+            if (grid == nullptr || Screens()->Current.Get() != nullptr) return false;
+            const Vector3 centre = grid->ViewCentre();
+            return std::abs(centre.x / 192 - target.x) < 2 && std::abs(centre.y / 96 - target.y) < 2 &&
+                   KingdomGridHandler::GetWorldTile(target) != nullptr;
+        });
+        // The view comes to rest there.
+        Vector3 lastCentre{};
+        int rested = 0;
+        Pump([&] {
+            const Vector3 now = KingdomGridHandler::Instance->ViewCentre();
+            rested = now.x == lastCentre.x && now.y == lastCentre.y ? rested + 1 : 0;
+            lastCentre = now;
+            return rested >= 10;
+        });
+        // The search button gives the bottom menu back.
+        SceneObject* search = PlayerInput::Find("Interface/Map UI/Components Holder/Search Map");
+        SceneObject* bar = PlayerInput::Find("Interface/Map UI/Search Map Popup");
+        if (there && (search == nullptr || bar == nullptr ||
+                      !Pump([&] { return PlayerInput::TapIfReached(*search); }) ||
+                      !Pump([&] { return !bar->ActiveInHierarchy(); })))
+            return failed("the search bar stays");
+        if (!there) {
+            const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+            const Vector3 centre = grid != nullptr ? grid->ViewCentre() : Vector3{};
+            return failed("the view is at " + std::to_string(centre.x / 192) + "," +
+                          std::to_string(centre.y / 96) + ", not " + std::to_string(target.x) + "," +
+                          std::to_string(target.y));
+        }
+        return true;
+    }
+    // The live tiles' kingdoms, each "lit", "dark" or "both" as its tiles are drawn.
+    static std::map<std::int32_t, std::string> TintsByKingdom() {
+        std::map<std::int32_t, std::string> tints;
+        for (const WorldTile* tile : KingdomGridHandler::m_ListOfDisplayedTerrainTiles) {
+            if (tile == nullptr || !tile->Object().ActiveInHierarchy()) continue;
+            const std::int32_t k = KingdomsHandler::GetRealKingdomId(tile->GetGridPosition());
+            const std::string tint = tile->Tint().r < 0.99f ? "dark" : "lit";
+            const auto [at, added] = tints.emplace(k, tint);
+            if (!added && at->second != tint) at->second = "both";
+        }
+        return tints;
+    }
+    static std::string Describe(const std::map<std::int32_t, std::string>& tints) {
+        std::string all;
+        for (const auto& [k, tint] : tints) all += std::to_string(k) + " " + tint + "; ";
+        return all;
+    }
+    // The player teleports the castle to `at` from its terrain popup, answering OK to what is asked
+    // on the way; true once the request went.
+    bool TeleportByTaps(GridVector at, const std::function<void()>& beforeTheTap = {}) {
+        if (KingdomGridHandler::GetWorldTile(at) == nullptr)
+            KingdomGridHandler::Instance->CenterGridPosition(at);
+        // A toast over the map (the go-to's coordinates) takes the finger meant for the tile.
+        Pump([] { return UINotification::Instance()->Queued().empty(); });
+        UIModalTerrain* terrain = TapTile<UIModalTerrain>(at, tile_looks::TileType::Terrain);
+        if (terrain == nullptr) return false;
+        if (terrain->_teleport->State() != ScaleButton::ButtonState::Enabled) {
+            ADD_FAILURE() << "the teleport is not offered at " << at.x << "," << at.y;
+            return false;
+        }
+        const std::size_t sent = dev.Requests(kUseItem).size();
+        if (beforeTheTap) beforeTheTap();
+        if (!Tap(terrain->_teleport)) return false;
+        const bool went = Pump([&] {
+            if (dev.Requests(kUseItem).size() > sent) return true;
+            auto* popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+            if (popup != nullptr && popup->okButton && !popup->IsTransitioning())
+                PlayerInput::TapIfReached(popup->okButton->Object());
+            return false;
+        });
+        if (!went) ADD_FAILURE() << "no teleport request; showing " << Current();
+        return went;
+    }
+    // The text of the popup that explains a teleport refused for the marches out.
+    std::string RefusalWithMarchesOut() {
+        dev.Reply(kUseItem,
+                  boost::json::parse(
+                      R"({"code": 500, "msg": {"errorMessage": "TeleportWithOngoingMarchesException"}})")
+                      .as_object());
+        if (!TeleportByTaps(kEmptyTile)) return "<no teleport>";
+        UIWindowGeneralPopup* popup = nullptr;
+        Pump([&] {
+            popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+            return popup != nullptr && popup->content && !popup->content->text.empty();
+        });
+        return popup != nullptr && popup->content ? popup->content->text : "<no popup>: " + Current();
+    }
+
+    std::vector<std::unique_ptr<ScopedFixtureFile>> variants_;
+};
+
+// The world at war: the player's kingdom (12) is in a kingdom-versus-kingdom kill event with
+// kingdoms 13 and 44, whose buffs let a castle teleport with marches out; no super wonder event runs.
+constexpr std::pair<const char*, const char*> kKingdomWarEvents{"scenarios/map-kingdom-war-events.json",
+                                                                "events.json"};
+
+class KingdomWarTapsTest : public WonderAndTeleportTapsTest {
+  protected:
+    KingdomWarTapsTest() : WonderAndTeleportTapsTest({kKingdomWarEvents}) {}
+};
+
+// The same world for a visitor from kingdom 14 on a kingdom pass.
+class KingdomPassTapsTest : public WonderAndTeleportTapsTest {
+  protected:
+    KingdomPassTapsTest()
+        : WonderAndTeleportTapsTest(
+              {kKingdomWarEvents, {"scenarios/kingdom-pass.json", "kingdom-pass.json"}}) {}
 };
 
 TEST_F(WonderAndTeleportTapsTest, TheWonderPopupAndItsInformationWindow) {
@@ -415,6 +600,58 @@ TEST_F(WonderAndTeleportTapsTest, TheOwnCastleShowsItsLevelAndThePlayersPower) {
     EXPECT_EQ(tile->levelLabel->text, std::to_string(level));
     const std::int64_t power = Game::Instance().m_User->Power;
     EXPECT_EQ(castle->_power->text, fmt::format("{}: {}", Term("Power"), Utils::FormatNumber(power)));
+}
+
+}  // namespace
+}  // namespace bluegray::integration
+
+namespace bluegray::integration {
+namespace {
+
+// A kingdom barred to teleports (the super kingdom while no super wonder event runs) is drawn
+// darkened, the player's own is not.
+TEST_F(KingdomWarTapsTest, AKingdomBarredToTeleportsIsDarkened) {
+    ASSERT_TRUE(OpenMap());
+    using Tints = std::map<std::int32_t, std::string>;
+    EXPECT_TRUE(Pump([] { return TintsByKingdom() == Tints{{12, "lit"}}; })) << Describe(TintsByKingdom());
+    ASSERT_TRUE(GoToByTaps(900, 256, 100)) << Current();
+    EXPECT_TRUE(Pump([] { return TintsByKingdom() == Tints{{300, "dark"}}; })) << Describe(TintsByKingdom());
+}
+
+// The corner of kingdoms 12, 13, 44 and 45 is lit while the castle stands in 12 (the kingdoms of
+// the event and those open to a teleport show normal). After a teleport into kingdom 13, by the
+// kill event's rule the event's kingdoms (13, where the castle now stands, 12 and 44) stay lit and
+// kingdom 45 beside them, outside the event, is darkened.
+TEST_F(KingdomWarTapsTest, AfterATeleportTheKillEventsKingdomsStayLit) {
+    ASSERT_TRUE(OpenMap());
+    using Tints = std::map<std::int32_t, std::string>;
+    constexpr GridVector kCorner{6660, 1018};
+    ASSERT_TRUE(GoToByTaps(48, 4, 1018)) << Current();
+    const Tints corner{{12, "lit"}, {13, "lit"}, {44, "lit"}, {45, "lit"}};
+    ASSERT_TRUE(Pump([&] { return TintsByKingdom() == corner; })) << Describe(TintsByKingdom());
+    // The cells of the new place stay unanswered, so that what is drawn is the teleport's tinting.
+    ASSERT_TRUE(TeleportByTaps(kCorner, [this] { dev.Silence("map.mapHandler.subscribe", 100); }));
+    ASSERT_TRUE(
+        Pump([] { return Game::Instance().m_User->X == 6660 && Game::Instance().m_User->Y == 1018; }));
+    const Tints afterwards{{12, "lit"}, {13, "lit"}, {44, "lit"}, {45, "dark"}};
+    EXPECT_TRUE(Pump([&] { return TintsByKingdom() == afterwards; })) << Describe(TintsByKingdom());
+}
+
+// A teleport refused for the marches out is explained by the kingdom the player belongs to: in the
+// war of kingdom 12, whose buffs allow a teleport with marches out, its own player is told the war's
+// rule (the marches are called home by a teleport)...
+TEST_F(KingdomWarTapsTest, ATeleportRefusedForMarchesOutNamesTheWarsRule) {
+    ASSERT_TRUE(OpenMap());
+    EXPECT_EQ(RefusalWithMarchesOut(), Term("OngoingMarchesTeleportPopUp"));
+}
+
+// ...while a visitor from kingdom 14 on a kingdom pass, whose own kingdom is in no war, is told the
+// plain rule (no teleport with marches out), though the castle stands in kingdom 12.
+TEST_F(KingdomPassTapsTest, ATeleportRefusedForMarchesOutNamesTheRuleOfThePassesKingdom) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Game::Instance().m_User->KingdomPass.IsActive);
+    EXPECT_EQ(Game::Instance().m_User->KingdomPass.OriginalKingdomId, 14);
+    EXPECT_EQ(RefusalWithMarchesOut(), Term("ActiveMarchesTeleportPopUp"));
 }
 
 }  // namespace

@@ -222,6 +222,31 @@ TEST_F(GameTutorialTest, TheQueueDisplayUnfoldsOnceTheGameHasLoadedAndTheFirstSt
     EXPECT_EQ(Facade().Graph().CurrentState(), "AdvisorFirstMessage");
 }
 
+// The wait for the game has no limit: a game that loads after minutes still starts the first step;
+// the wait ends with the facade's object (the main scene's end), and then nothing follows a load.
+TEST_F(GameTutorialTest, TheWaitForTheGameHasNoLimitAndEndsWithTheFacade) {
+    QueueDisplayOpenings hud;
+    testing::ScopedPort<HudPort> hudPort{hud};
+    Settings::Instance().DeleteAll();
+    Game::Instance().GameLoaded = false;
+    Facade().WaitForGameLoaded();
+    Steps(1500);
+    EXPECT_EQ(hud.openings, 0) << "the game has not loaded";
+    Game::Instance().GameLoaded = true;
+    Steps(3);
+    EXPECT_EQ(hud.openings, 1) << "two and a half minutes later";
+
+    Game::Instance().GameLoaded = false;
+    Facade().WaitForGameLoaded();
+    Steps(2);
+    Facade().Object().SetActive(false);
+    Game::Instance().GameLoaded = true;
+    Steps(3);
+    Facade().Object().SetActive(true);
+    Steps(3);
+    EXPECT_EQ(hud.openings, 1) << "the wait went with the facade";
+}
+
 // The troops the player owns by tier and type, the marches out and the last normal monster killed.
 struct OwnTroops : military::MarchesTroopsPort {
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::int64_t> owned;

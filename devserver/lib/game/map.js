@@ -16,6 +16,10 @@
 // the new one. The castle's state lives in the city server, the cells in the map server: the city
 // server writes the castle as it stands to DIR/map-castles/<player id>.json after each login and at
 // every change, and the map server hands that out in its cells.
+//
+// A variant world may give the player a kingdom pass: DIR/fixtures/kingdom-pass.json
+// {"fromKingdomId", "expireAt"} (fixtures/scenarios/kingdom-pass.json) is the login's player
+// "kingdomPass", the pass of a player of that kingdom who visits the one the castle stands in.
 const fs = require('fs');
 const path = require('path');
 const bodies = require('./bodies');
@@ -52,7 +56,24 @@ function seed(player) {
     items: Array.isArray(world.items) ? world.items.filter((entry) => isObject(entry) && isObject(entry.item)) : [],
     marches: Array.isArray(world.marches) ? world.marches.filter(isObject) : [],
     subscribed: new Set(),
+    kingdomPass: kingdomPassOf(),
   };
+}
+
+function kingdomPassOf() {
+  let pass = null;
+  try {
+    pass = replies.resolveTimes(replies.fixture('kingdom-pass.json'));
+  } catch (err) {
+    if (err.code !== 'ENOENT') throw err;
+  }
+  return isObject(pass) && Number.isFinite(Number(pass.fromKingdomId)) ? pass : null;
+}
+
+function initGame(player, msg) {
+  if (player.map && player.map.kingdomPass && msg && isObject(msg.player)) {
+    msg.player.kingdomPass = clone(player.map.kingdomPass);
+  }
 }
 
 // After each login (in the city server) the map hands out the castle as the login left it.
@@ -171,4 +192,4 @@ const routes = {
   },
 };
 
-module.exports = { name: 'map', seed, afterLogin, routes, cellId, place, clear, moveOwnCastle, refreshOwnCastle };
+module.exports = { name: 'map', seed, initGame, afterLogin, routes, cellId, place, clear, moveOwnCastle, refreshOwnCastle };

@@ -216,16 +216,11 @@ void GameTutorial::WaitForMonster() {
     StartOwnRoutine(IWaitForMonster());
 }
 
+// The waits for the game and for the map have no limit of their own: the graph has no step for a
+// game that never loads or a map that never shows, and the routine stops with the facade when the
+// main scene goes (the session's end or a return to the start).
 Routine GameTutorial::IWaitForGameLoaded() {
-    const double until = Now() + kWaitTimeoutSeconds;
-    while (!Game::Instance().GameLoaded) {
-        if (Now() > until) {
-            log::Warn("[tutorial] the game did not load within {} s; the tutorial waits no longer",
-                      kWaitTimeoutSeconds);
-            co_return;
-        }
-        co_await NextFrame{};
-    }
+    while (!Game::Instance().GameLoaded) co_await NextFrame{};
     // The queue display unfolds for the steps that point into it.
     Ports::Get<HudPort>().OpenQueueDisplay();
     co_await WaitSeconds(0.5);
@@ -233,14 +228,7 @@ Routine GameTutorial::IWaitForGameLoaded() {
 }
 
 Routine GameTutorial::IWaitForKingdomMapReady() {
-    const double until = Now() + kWaitTimeoutSeconds;
-    while (!Ports::Get<MapViewPort>().IsGridLive()) {
-        if (Now() > until) {
-            log::Warn("[tutorial] the kingdom map was not ready within {} s", kWaitTimeoutSeconds);
-            co_return;
-        }
-        co_await NextFrame{};
-    }
+    while (!Ports::Get<MapViewPort>().IsGridLive()) co_await NextFrame{};
     SendGraphEvent("KingdomReadyEvent");
 }
 

@@ -68,7 +68,7 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial>, public fsm:
     static constexpr const char* NewGameTutorialState = "NewGameTutorial";
     static constexpr const char* DisabledState = "Disabled";
     static constexpr const char* DebugSkipSetting = "DebugTutorialSkip";
-    // The longest a wait of the facade waits before it gives up.
+    // The longest the wait for the tutorial's monster waits before it gives up.
     static constexpr double kWaitTimeoutSeconds = 60;
 
     // Creates the facade's objects on the interface root (the overlay, the adviser, the bubbles, the

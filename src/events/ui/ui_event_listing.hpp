@@ -23,6 +23,7 @@
 #include "events/ports/event_kinds_port.hpp"
 #include "events/ui/event_listing_rules.hpp"
 #include "foundation/engine/process_hook.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -36,6 +37,7 @@ class RectTransform;
 class SceneObject;
 class Text;
 class GameEventComponent;
+struct AvAGameEvent;
 
 // The marker on a row's rankings button: shown while a watched event has a player or alliance
 // leaderboard prize to claim; checked again when rewards are claimed and when it is enabled.
@@ -135,6 +137,8 @@ class UIEventListing final : public Component {
     void SetPartsForScope(const GameEvent& event, bool stageOnly);
     void ShowTimeText(const std::string& text);
     void ShowInformationButton(bool shown);
+    // The running tick of an alliance-versus-alliance row: its stage's countdown or its state.
+    void CheckAvATimeLeft(const AvAGameEvent& event, Clock::TimePoint now);
 
     EventType _type = EventType::Misc;
     GameEvent::EventScope _activeEventScope = GameEvent::EventScope::None;

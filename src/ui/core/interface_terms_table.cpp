@@ -2854,6 +2854,8 @@ std::span<const Term> BuiltIn() {
         {"JoinCommunity", "Join the community"},
         {"More", "More"},
         {"VipLoginStreak", "Login streak"},
+        {"AvaEventScoreBoardMembersTooltip", "Members on the battlefield"},
+        {"AvaEventScoreBoardTeleportsTooltip", "Teleports left to the alliance"},
     };
     // clang-format on
     return kTerms;

@@ -209,11 +209,21 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
     ASSERT_TRUE(chest->Object().ActiveInHierarchy());
     ASSERT_EQ(chest->Prize()->Claimed, GameEventPrize::ClaimedStatus::Available);
     SceneObject& claim = chest->_claimButton->Object();
+    // The chest is a prize cell on its rarity frame, in colour until it is claimed.
+    SceneObject* chestCell = chest->_itemDisplay.Get();
+    ASSERT_NE(chestCell, nullptr);
+    const auto greyed = [chestCell] {
+        for (const Image* image : chestCell->GetComponentsInChildren<Image>(true))
+            if (image->material == "greyscale") return true;
+        return false;
+    };
+    EXPECT_FALSE(greyed());
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(claim); }));
     EXPECT_FALSE(PlayerInput::Tap(claim)) << "the chest's button hides at the first tap";
     ASSERT_TRUE(Pump([&] { return chest->Prize()->Claimed == GameEventPrize::ClaimedStatus::Claimed; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimEventPrize")),
               R"([{"prizeId":1,"eventId":"120"}])");
+    EXPECT_TRUE(Pump(greyed)) << "the claimed chest's look";
     EXPECT_EQ(boost::json::serialize(dev.State().at("events").at("prizes").at("120").at("prize1")),
               R"({"claimed":1})");
     // The claimed chest's tap opens the tooltip of its items, one item cell each.

@@ -39,6 +39,7 @@
 #include "platform/widgets/tooltip.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/ports/chat_port.hpp"
+#include "ui/ports/reward_cells_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -58,6 +59,7 @@ constexpr std::int32_t kWofSegments = 8;
 constexpr float kWofSegmentRadius = 220;
 constexpr float kWofSliderWidth = 880;
 constexpr std::int32_t kWofChests = 3;
+constexpr float kWofChestCellScale = 0.4f;
 constexpr std::int32_t kWofConflict = 409;
 
 ScreenManager* WofScreens() {
@@ -537,7 +539,16 @@ UIWofCustomActions* UIWofCustomActions::Build(SceneObject& row) {
         chest->_glow = Weak<SceneObject>(&glow->Object());
         Button* button = MakeButton("Claim", holder, {110, 130}, {0, 0}, std::string());
         chest->_claimButton = Weak<Button>(button);
-        chest->_chestImage = Weak<Image>(Picture("Chest", &button->Object(), {80, 80}, {0, 20}));
+        // The chest's prize cell, built at 200 and drawn at 80; the claim button under it takes the taps.
+        SceneObject* scaled = MakeRect("Chest Holder", &button->Object(), {200, 200}, {0, 20});
+        scaled->GetComponent<RectTransform>()->localScale = {kWofChestCellScale, kWofChestCellScale, 1};
+        scaled->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+        if (SceneObject* cell = Ports::Get<RewardCellsPort>().BuildPrizeItemCell(*scaled, "Chest")) {
+            cell->SetActive(true);
+            chest->_itemDisplay = Weak<SceneObject>(cell);
+        } else {
+            chest->_chestImage = Weak<Image>(Picture("Chest", &button->Object(), {80, 80}, {0, 20}));
+        }
         chest->_pointsNeededText =
             Weak<Text>(Label("Points Needed", &button->Object(), {110, 36}, {0, -45}, 20));
         chest->_tooltipStyle = Weak<SceneObject>(tooltipStyle);

@@ -681,12 +681,16 @@ void UIEventListing::ShowInformationModal() {
     events_screens::OpenEventModalHowItWorks(ActiveEvent, rules::HowItWorksKind(_type), {}, "");
 }
 
-void UIEventListing::SetTooltip(const std::string& bodyText, bool showTooltip) {
+void UIEventListing::SetTooltip(const std::string& bodyText, bool showTooltip, TooltipPosition tipPosition) {
     Button* button = _informationButton.Get();
     if (button == nullptr) return;
     auto* trigger = button->Object().GetComponent<TooltipTrigger>();
     if (trigger == nullptr) trigger = button->Object().AddComponent<TooltipTrigger>();
     trigger->SetEnabled(true);
+    trigger->options.styleName = "CleanSimpleNoTitle";
+    trigger->options.position = tipPosition;
+    trigger->options.alignment = TooltipAlignment::Middle;
+    trigger->options.openedByCode = true;
     trigger->SetText("BodyText", bodyText);
     if (showTooltip) trigger->ShowTooltip();
 }

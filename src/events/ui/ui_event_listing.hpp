@@ -27,6 +27,7 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/tooltip.hpp"
 
 namespace bluegray {
 
@@ -118,7 +119,10 @@ class UIEventListing final : public Component {
     // The buttons' actions.
     void ClickButton();
     void ShowInformationModal();
-    void SetTooltip(const std::string& bodyText, bool showTooltip);
+    // The information button's tooltip: the body alone, beside the button on the given side (the
+    // left, lined up with its middle, for the rows), opened by code only.
+    void SetTooltip(const std::string& bodyText, bool showTooltip,
+                    TooltipPosition tipPosition = TooltipPosition::Left);
     void GuideToDailyTasksWindow();
     void LogOpenEventDetails();
 

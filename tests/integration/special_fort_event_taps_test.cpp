@@ -1,6 +1,6 @@
-// A fort-assault event played by taps against the local server: its row opens its details, whose
-// fort button takes the player to the map at the castle with the map's search open, where the
-// forts are found.
+// A fort-assault event played by taps against the local server: its row shows its loot and the
+// commander it awards, and opens its details, whose fort button takes the player to the map at the
+// castle with the map's search open, where the forts are found.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,7 +35,7 @@ class SpecialFortEventTapsTest : public EventsTapsTest {
         events.push_back(boost::json::parse(R"({"id": 171, "scope": "solo", "type": "specialFort",
             "specialEvent": 0, "startAt": "2026-01-01T00:00:00.000Z", "finishAt": "2030-01-01T00:00:00.000Z",
             "claimBy": "2030-01-02T00:00:00.000Z", "points": 0,
-            "extraMonsterReward": [{"id": 1001, "chance": 50}],
+            "extraMonsterReward": [{"id": 1001, "chance": 50}], "showEventCommander": 7,
             "prizes": {"prize1": {"pointsNeeded": 10, "items": [{"id": "1001", "amount": 1}]}},
             "claimablePrizes": {}})"));
         std::ofstream(replaced_, std::ios::trunc) << boost::json::serialize(reply);
@@ -55,6 +55,11 @@ TEST_F(SpecialFortEventTapsTest, TheFortButtonOpensTheMapWithItsSearch) {
     UIEventListing* fort = RowOf(*window, kFortEventId);
     ASSERT_NE(fort, nullptr);
     EXPECT_EQ(fort->Type(), EventListingType::SpecialFort);
+    // Its possible loot, then the commander it awards (one the player has), named on a tap.
+    SceneObject* commander = fort->_rewardsHolder->Find("Commander Prize");
+    ASSERT_NE(commander, nullptr);
+    EXPECT_TRUE(commander->ActiveInHierarchy());
+    EXPECT_EQ(LayoutProblems(), "") << "the list with the fort's prizes";
     ASSERT_TRUE(TapInList(*window, fort->Object()));
     ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));
     UIEventDetails* details = window->_eventDetailsPanel.Get();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/game/game_manager.hpp"
+#include "core/ports/commanders_port.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_window_events.hpp"
@@ -383,6 +384,15 @@ void UIEventListing::DisplayDetails(const GameEventComponent* details) {
         for (const ItemWithChance& item : *loot) {
             if (_rewardList.size() >= 6) break;
             addCell(std::to_string(item.Id), 0);
+        }
+    }
+    // The commander the fort assault awards stands after its loot.
+    if (details->EventCommanderId != 0 && _rewardList.size() < 6) {
+        if (SceneObject* commander =
+                Ports::Get<CommandersPort>().BuildEventCommanderPrize(*holder, details->EventCommanderId)) {
+            const float x = -755.0f + 240.0f * static_cast<float>(_rewardList.size());
+            if (auto* rect = commander->GetComponent<RectTransform>()) rect->anchoredPosition = {x, 0};
+            _rewardList.push_back(commander);
         }
     }
 }

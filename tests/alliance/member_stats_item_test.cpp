@@ -22,7 +22,9 @@ using View = AllianceMemberData::MembersViewTypeEnum;
 
 struct MailRecorder final : AllianceMailPort {
     std::vector<std::uint64_t> to;
-    void ComposeMessage(std::uint64_t userId, const std::string& /*userName*/) override { to.push_back(userId); }
+    void ComposeMessage(std::uint64_t userId, const std::string& /*userName*/) override {
+        to.push_back(userId);
+    }
 };
 
 class MemberStatsItemTest : public testing::SceneTest {

@@ -107,7 +107,8 @@ void SEMIDEPRECATED_UIMemberStatsItem::SetOpenAlliance() {
     EnableOwnButton();
     Weak<SEMIDEPRECATED_UIMemberStatsItem> self(this);
     Object().GetComponent<WidgetButton>()->onClick.emplace_back([self] {
-        if (auto* row = self.Get()) alliance_membership::OpenAllianceProfile(row->_allianceMember.AllianceId, false);
+        if (auto* row = self.Get())
+            alliance_membership::OpenAllianceProfile(row->_allianceMember.AllianceId, false);
     });
 }
 

@@ -33,6 +33,10 @@ class AvAEventKind final : public AvAGameEvent {
     std::unique_ptr<GameEventComponent> ParticipationPrizes;  // "allianceParticipation"
 
     std::int32_t GetClaimableRewardsCount() const override;
+    // The player's leaderboard prize waits in the solo part (the row's bubble counts it once).
+    bool HasPlayerClaimableLeaderBoardPrize() const override {
+        return UserPrizes && UserPrizes->HasClaimableLeaderBoardPrize();
+    }
     // The solo part's points; nothing without that part.
     void UpdateUserPoints(std::uint32_t points);
     // The alliance part's and the participation part's points.

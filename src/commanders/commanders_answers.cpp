@@ -10,6 +10,7 @@
 #include "commanders/model/hero.hpp"
 #include "commanders/model/hero_skill_types.hpp"
 #include "commanders/ports/commanders_windows.hpp"
+#include "commanders/ui/commander_event_widgets.hpp"
 #include "commanders/ui/ui_modal_commander_item_upgrade.hpp"
 #include "commanders/ui/ui_window_commander_popup.hpp"
 #include "commanders/ui/ui_window_commander_skills.hpp"
@@ -17,6 +18,8 @@
 #include "model/config/commander_item_definitions.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 
@@ -220,6 +223,17 @@ void CommandersAnswers::DeleteCommanderPresetPrefs(std::uint64_t commanderId) {
 
 void CommandersAnswers::OpenCommandersWindow(ItemRarity rarity, std::shared_ptr<Item> item) {
     commanders_windows::OpenCommandersWindow(0, false, rarity, std::move(item));
+}
+
+SceneObject* CommandersAnswers::BuildEventCommanderPrize(SceneObject& holder, std::uint32_t commanderId) {
+    if (!CommandersHandler::Instance().GetCommander(commanderId)) return nullptr;
+    SceneObject* cell = SceneObject::Create("Commander Prize", &holder);
+    cell->AddComponent<RectTransform>()->sizeDelta = {CommanderEventPrize::kAvatarSize,
+                                                      CommanderEventPrize::kAvatarSize};
+    auto* prize = cell->AddComponent<CommanderEventPrize>();
+    prize->_rewardsHolder = Weak<SceneObject>(cell);
+    prize->SetupCommander(commanderId);
+    return cell;
 }
 
 void CommandersAnswers::RefreshEquipmentUpgradeAfterPurchase() {

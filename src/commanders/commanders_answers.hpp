@@ -76,6 +76,7 @@ class CommandersAnswers final : public CityCommandersPort,
     std::optional<std::string> TalentPartCommanderImage(std::uint32_t itemId) const override;
     void OpenCommandersWindow(ItemRarity rarity, std::shared_ptr<Item> item) override;
     void RefreshEquipmentUpgradeAfterPurchase() override;
+    SceneObject* BuildEventCommanderPrize(SceneObject& holder, std::uint32_t commanderId) override;
     void ResetHeroSkillTree() override;
     std::string EquipmentName(std::int32_t equipmentId) const override;
     // The received-items popup of an opened chest; supplies are booked into stock at once.

@@ -14,6 +14,7 @@
 #include "map/popups/map_teleport.hpp"
 #include "map/ports/map_windows.hpp"
 #include "map/tools/map_search.hpp"
+#include "map/tools/ui_search_map.hpp"
 #include "map/view/grid_helper_class.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/kingdom_view_builder.hpp"
@@ -282,6 +283,10 @@ WorldTile* LiveClosestLowLevelMonster() {
 }
 
 }  // namespace
+
+void MapAnswers::ShowSearchMap() {
+    if (UISearchMapButton* search = map_search_ui::Attach()) search->ShowSearchMap();
+}
 
 void MapAnswers::FindClosestLowLevelMonster() {
     Game& game = Game::Instance();

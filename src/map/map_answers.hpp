@@ -63,6 +63,7 @@ class MapAnswers final : public MapPort,
     void FindClosestLowLevelMonster() override;
     MonsterTile ClosestLowLevelMonster() const override;
     bool CenterOnClosestLowLevelMonster() override;
+    void ShowSearchMap() override;
 
     // Once for the life of the main-scene controller: a frame later, all in that frame. A call while
     // the computation waits for its frame, or after it ran, does nothing.

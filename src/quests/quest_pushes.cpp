@@ -308,6 +308,8 @@ void QuestPushes::UpdateAllAvailableQuests() {
         count += static_cast<std::int32_t>(list->size());
     GameManager::UpdateAvailableQuests.Invoke(count);
     GameManager::OnUpdateMissionsButtonRedDot.Invoke();
+    // The VIP missions counted above show on the header's VIP badge too.
+    GameManager::UpdateVIPInterface.Invoke();
     UpdateAllCompletedQuests();
 }
 

@@ -80,6 +80,16 @@ TEST_F(HelpAllTest, OneTapHelpsTheMembersAndAsksHelpOnEveryOwnTimer) {
                                                   "RequestHelpAllTitle | RequestHelpAllNotification"}));
 }
 
+TEST_F(HelpAllTest, HelpAllSendsTheMembersListAsItStands) {
+    JsonArray requests;
+    requests.push_back(JsonObject{{"userId", 5}, {"type", "research"}});
+    Game::Instance()._AllianceHelpRequests = requests;
+    alliance_help::HelpAll();
+    const auto sent = Sent("city.cityHandler.helpAll");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(boost::json::serialize(sent[0].body), R"({"helpRequests":[{"userId":5,"type":"research"}]})");
+}
+
 TEST_F(HelpAllTest, OnlyASuccessfulHelpRequestCountsTheHelpAsked) {
     struct Case {
         const char* reply;  // none: the connection ends before the reply

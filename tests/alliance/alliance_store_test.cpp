@@ -3,6 +3,9 @@
 // (only 200 is a purchase).
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "alliance/alliance_module.hpp"
 #include "alliance/store/alliance_store.hpp"
 #include "alliance/ui/ui_window_alliance_store.hpp"
@@ -88,6 +91,40 @@ TEST_F(AllianceStoreTest, NineItemsFillThreeRowsTheLastCoveringEightToEleven) {
         EXPECT_TRUE(display == nullptr || !display->Object().ActiveSelf() || display->ItemData() == nullptr)
             << cell;
     }
+}
+
+TEST_F(AllianceStoreTest, AnItemAskedForIsSelectedOnceTheStoreShowsAndForgottenWhenItHides) {
+    Game::Instance().m_BookmarksCapacity = 40;  // the bookmark slots (item 1) are not listed
+    // Loaded once, then hidden: the item is asked for before the next showing.
+    screen_opener::Open(UIWindowAllianceStore::kScreenName, false);
+    Steps(3);
+    auto* store = dynamic_cast<UIWindowAllianceStore*>(Screens()->Current.Get());
+    ASSERT_NE(store, nullptr) << CurrentScreen();
+    Screens()->Hide();
+    Steps(3);
+    // The second row's last item (id 9, index 7), then one that is not listed.
+    for (const auto& [itemId, selected] : {std::pair{9, 9}, std::pair{1, 0}}) {
+        std::shared_ptr<Item> wanted;
+        for (const auto& item : ItemsHandler::Instance().GetAllianceStoreItems())
+            if (item && item->IntegerId() == itemId) wanted = item;
+        ASSERT_NE(wanted, nullptr) << itemId;
+        store->ScrollToItem(wanted);
+        screen_opener::Open(UIWindowAllianceStore::kScreenName, false);
+        Steps(4);
+        ASSERT_EQ(Screens()->Current.Get(), store) << CurrentScreen();
+        if (selected == 0) {
+            EXPECT_EQ(store->SelectedItem(), nullptr) << itemId;
+        } else {
+            ASSERT_NE(store->SelectedItem(), nullptr) << itemId;
+            EXPECT_EQ(store->SelectedItem()->IntegerId(), selected);
+        }
+        Screens()->Hide();
+        Steps(3);
+    }
+    // Forgotten once hidden: a plain showing selects nothing.
+    screen_opener::Open(UIWindowAllianceStore::kScreenName, false);
+    Steps(4);
+    EXPECT_EQ(store->SelectedItem(), nullptr);
 }
 
 TEST_F(AllianceStoreTest, OnlyAReplyOf200IsAPurchase) {

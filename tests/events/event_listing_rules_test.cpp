@@ -2,10 +2,13 @@
 // button, the bubble's counts, what a press opens, and the events window's order with its captions.
 #include "events/ui/event_listing_rules.hpp"
 #include "events/ui/ui_window_events.hpp"
+#include "model/state/ava_event.hpp"
+#include "platform/clock/clock.hpp"
 #include "support/stub_event.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -118,6 +121,48 @@ TEST(EventListingRulesTest, InformationButtonAndFinishedLook) {
     EXPECT_TRUE(rules::ShowsPermanentTime(*Make("login", Scope::UserEvent, EventTheme::NewPlayer), T::Login));
     EXPECT_TRUE(rules::ShowsRankings(T::MiniWonders));
     EXPECT_FALSE(rules::ShowsRankings(T::Grind));
+}
+
+TEST(EventListingRulesTest, TheDuelsLineFollowsItsStageAndTheAlliancesPlace) {
+    using K = rules::AvARunningLine::Kind;
+    using Stage = AvAStages::Type;
+    struct Case {
+        Stage stage;
+        bool registered, matched;
+        K kind;
+        const char* term;
+        const char* finished;
+    };
+    const Case cases[] = {
+        {Stage::Registration, false, false, K::StageTimer, "AvaEventStageTimerRegistration",
+         "AvaEventNotRegistered"},
+        {Stage::Matchmaking, true, false, K::StageTimer, "AvaEventStageTimerMatchmaking",
+         "AvaEventNotMatched"},
+        {Stage::Matchmaking, false, false, K::Text, "AvaEventNotRegistered", "AvaEventNotRegistered"},
+        {Stage::Battle, true, true, K::StageTimer, "AvaEventStageTimerBattle", "AvaLoser"},
+        {Stage::Battle, true, false, K::Text, "AvaEventNotMatched", "AvaEventNotMatched"},
+        {Stage::Preparation, false, false, K::Text, "AvaEventNotRegistered", "AvaEventNotRegistered"},
+    };
+    for (const Case& c : cases) {
+        AvAGameEvent event;
+        event.AllianceRegistered = c.registered;
+        event.AllianceMatched = c.matched;
+        const rules::AvARunningLine line = rules::AvARunningLineOf(event, c.stage);
+        EXPECT_EQ(line.kind, c.kind) << static_cast<int>(c.stage) << c.registered << c.matched;
+        EXPECT_EQ(line.term, c.term) << static_cast<int>(c.stage) << c.registered << c.matched;
+        EXPECT_EQ(rules::AvAFinishedTerm(event), c.finished);
+    }
+    // The claim stage of a matched alliance: its countdown while the claim window runs, the line
+    // left as it is once it is over.
+    AvAGameEvent over;
+    over.AllianceRegistered = over.AllianceMatched = true;
+    over.Stages.EndDates[Stage::ClaimBy] = Clock::ServerNow() - std::chrono::hours(1);
+    EXPECT_EQ(rules::AvARunningLineOf(over, Stage::ClaimBy).kind, K::Text);
+    EXPECT_EQ(rules::AvARunningLineOf(over, Stage::ClaimBy).term, "");
+    over.Stages.EndDates[Stage::ClaimBy] = Clock::ServerNow() + std::chrono::hours(1);
+    EXPECT_EQ(rules::AvARunningLineOf(over, Stage::ClaimBy).term, "AvaEventStageTimerClaimBy");
+    over.HasEventPass = true;  // the server's flag of the winning side
+    EXPECT_EQ(rules::AvAFinishedTerm(over), "AvaWinner");
 }
 
 TEST(EventListingRulesTest, BubbleCounts) {

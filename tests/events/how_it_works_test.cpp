@@ -210,6 +210,17 @@ TEST_F(HowItWorksModalTest, TheBackKeyPressesTheCloseButtonOnce) {
     EXPECT_GE(canvas.hides, 1);
 }
 
+TEST_F(HowItWorksModalTest, TheStoresTwoFixedPagesShowTheirParagraphs) {
+    modal->SetConversionPath();
+    EXPECT_EQ(modal->_content->text.find("ConversionPathInfo1"), 0u) << modal->_content->text;
+    EXPECT_NE(modal->_content->text.find("ConversionPathInfo2"), std::string::npos);
+    modal->SetEventStorePack();
+    for (const char* term : {"RechargeRewardsInfo1", "RechargeRewardsInfo4"})
+        EXPECT_NE(modal->_content->text.find(term), std::string::npos) << modal->_content->text;
+    EXPECT_EQ(modal->_content->text.find("ConversionPath"), std::string::npos) << "the earlier page is gone";
+    EXPECT_FALSE(modal->_button->Object().ActiveSelf());
+}
+
 TEST_F(HowItWorksModalTest, TheShopRulesNameTheTokensAndTheSources) {
     auto shop = std::make_shared<ShopEvent>();
     shop->GameEventScope = Scope::ShopEvent;

@@ -46,6 +46,8 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/toast_texts.hpp"
@@ -581,6 +583,19 @@ TEST_F(AllianceTapsTest, TheWarehouseShowsTheAlliancesStorageByTaps) {
                                                           Utils::FormatNumberKilo(std::int64_t{50000}));
     EXPECT_EQ(page->_allianceLoyaltyPointsLabel.Get()->text, Utils::FormatNumberKilo(std::int64_t{400}));
     EXPECT_EQ(LayoutProblems(), "");
+    // The information button's tooltip stands beneath it and stays open while the page is used.
+    ASSERT_TRUE(Tap(page->_button.Get()));
+    const DisplayedTooltip* tip = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        tip = TooltipManager::Instance() != nullptr ? TooltipManager::Instance()->Current() : nullptr;
+        return tip != nullptr && tip->root.Get() != nullptr;
+    }));
+    EXPECT_TRUE(tip->staysOpen);
+    const auto tipCorners = tip->root->GetComponent<RectTransform>()->GetWorldCorners();
+    const auto buttonCorners = page->_button->Object().GetComponent<RectTransform>()->GetWorldCorners();
+    EXPECT_LE(tipCorners[1].y, buttonCorners[0].y) << "below the button";
+    EXPECT_EQ(LayoutProblems(), "") << "the page under its open tooltip";
+    TooltipManager::Instance()->Hide();
     ASSERT_TRUE(Tap(page->_closeButton.Get()));
     ASSERT_TRUE(Pump([&] { return menu->Object().ActiveInHierarchy(); }));
 }

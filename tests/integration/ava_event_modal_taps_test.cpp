@@ -10,6 +10,7 @@
 #include "ava/ui/ui_ava_event_tab_content.hpp"
 #include "ava/ui/ui_ava_rewards_tab.hpp"
 #include "ava/ui/ui_ava_time_slots.hpp"
+#include "ava/ui/ui_component_ava_status.hpp"
 #include "ava/ui/ui_modal_ava_event_details.hpp"
 #include "ava/ui/ui_modal_ava_members.hpp"
 #include "city/ports/city_marches_port.hpp"
@@ -140,6 +141,54 @@ class AvAEventModalTapsTest : public GameRootTest {
     std::filesystem::path login_;
 };
 
+TEST_F(AvAEventModalTapsTest, TheDuelsRowCountsItsStageDownAndSaysWhereTheAllianceStands) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("AvaEventStageTimerBattle"); }));
+    ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
+    ASSERT_EQ(Game::Instance().AvAEvent->CurrentStage(), AvAStages::Type::Battle);
+    SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*button); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
+    UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
+    const auto rowOf = [window](int id) -> UIEventListing* {
+        for (UIEventListing* row : window->EventListings())
+            if (row->ActiveEvent && row->ActiveEvent->Id == id) return row;
+        return nullptr;
+    };
+    UIEventListing* duel = rowOf(kAvAModalEventId);
+    ASSERT_NE(duel, nullptr);
+    // A matched alliance in the battle: the battle's own countdown, not the event's.
+    ASSERT_TRUE(Pump([&] { return duel->_timeLeft->text.rfind("Battle ends in <b>", 0) == 0; }))
+        << duel->_timeLeft->text;
+
+    // The server finds no opponent after all: the row says so on its next tick.
+    ASSERT_GE(dev.Push("onMatchmakingFinished", JsonObject{}), 1);
+    ASSERT_TRUE(Pump([&] { return duel->_timeLeft->text == "Your alliance found no opponent"; }))
+        << duel->_timeLeft->text;
+    // Matched again, and the battle ends in a defeat: the duel's row alone turns finished.
+    JsonObject opponent;
+    opponent["allianceName"] = "Iron Circle";
+    JsonObject matched;
+    matched["opponent"] = opponent;
+    ASSERT_GE(dev.Push("onMatchmakingFinished", matched), 1);
+    ASSERT_TRUE(Pump([&] { return duel->_timeLeft->text.rfind("Battle ends in <b>", 0) == 0; }));
+    JsonObject end;
+    end["eventPass"] = false;
+    ASSERT_GE(dev.Push("onBattleEnd", end), 1);
+    ASSERT_TRUE(Pump([&] { return duel->_timeLeft->text == "Defeat"; })) << duel->_timeLeft->text;
+    EXPECT_TRUE(duel->GreyedOut());
+    int ticks = 60;
+    Pump([&ticks] { return --ticks <= 0; });
+    EXPECT_EQ(duel->_timeLeft->text, "Defeat") << "the stage countdown stopped";
+    for (UIEventListing* row : window->EventListings()) {
+        if (row->ActiveEvent && row->ActiveEvent->Id != kAvAModalEventId &&
+            row->ActiveEvent->State() == BasicEvent::EventState::Active) {
+            EXPECT_FALSE(row->GreyedOut()) << row->ActiveEvent->Id;
+        }
+    }
+}
+
 TEST_F(AvAEventModalTapsTest, DuringTheRegistrationThePlayerMarksATimeSlotAndARefusalPutsItBack) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("AvAChoosePreferredTimeslot"); }));
@@ -213,6 +262,24 @@ TEST_F(AvAEventModalTapsTest, InTheBattleTheEventTabLeavesTheBattlefieldAfterARe
     ASSERT_TRUE(leave->Object().ActiveInHierarchy()) << "a ranked player in the battle";
     EXPECT_EQ(tab->_battleFieldButtonText->text, "Leave battlefield");
     EXPECT_EQ(LayoutProblemsOf(UIModalAvAEventDetails::kScreenName), "");
+    // The score board's counts say what they count.
+    const auto tooltipTitle = [] {
+        TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
+        if (shown == nullptr) return std::string();
+        for (const auto& field : shown->textFields)
+            if (field.label.Get() != nullptr && !field.label->text.empty()) return field.label->text;
+        return std::string();
+    };
+    UIComponentAvAParticipant* opponent = modal->_avaStatus->_opponentSide.Get();
+    ASSERT_NE(opponent, nullptr);
+    for (const auto& [button, title] :
+         {std::pair{opponent->_membersButton, "Members on the battlefield"},
+          std::pair{opponent->_teleportsButton, "Teleports left to the alliance"}}) {
+        ASSERT_TRUE(Pump([&, b = button] { return PlayerInput::TapIfReached(b->Object()); }));
+        EXPECT_TRUE(Pump([&, t = title] { return tooltipTitle() == t; })) << tooltipTitle();
+        TooltipManager::Instance()->Hide();
+    }
 
     const auto confirmLeave = [&]() -> bool {
         if (!PlayerInput::TapIfReached(leave->Object())) return false;

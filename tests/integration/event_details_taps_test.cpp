@@ -23,6 +23,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -194,6 +195,16 @@ TEST_F(EventDetailsTapsTest, APlayerOpensTheCalendarAndABarsDetailsByTaps) {
     EXPECT_EQ(gather->Place().column, 0) << "a bar that began long ago starts at the first column";
     EXPECT_EQ(gather->Place().columns, 7);
     EXPECT_LE(calendar->RowCount(), 20);
+    // Every bar leaves its name room to be read, a one-day bar (the duel's) as well.
+    UIEventCalendarDurationVisualizer* duel = BarOf(*calendar, 109);
+    ASSERT_NE(duel, nullptr);
+    EXPECT_EQ(duel->Place().columns, 1);
+    for (UIEventCalendarDurationVisualizer* bar : calendar->Bars()) {
+        const Text* name = bar->_eventName.Get();
+        ASSERT_NE(name, nullptr);
+        EXPECT_GE(name->Object().GetComponent<RectTransform>()->rect().width, 110.0f)
+            << bar->Event()->Id << " " << name->text;
+    }
 
     // The calendar-only event's go-to reports it as upcoming (the calendar dragged up until its bar
     // is in reach).

@@ -20,9 +20,12 @@
 #include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
 #include "events/variants/wheel/ui/wheel_spin.hpp"
 #include "foundation/engine/localization_helper.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "integration/events_taps_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
+#include "model/items/item.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/tasks_event_task.hpp"
 #include "platform/localization/localization.hpp"
@@ -41,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace bluegray::integration {
@@ -149,6 +153,27 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
     EXPECT_NE(panel->_sliderDescription->text.find("150"), std::string::npos)
         << panel->_sliderDescription->text;
     EXPECT_EQ(LayoutProblems(), "") << "the wheel panel";
+    EXPECT_EQ(panel->_eventIcon->spriteName, "userEvent");
+    EXPECT_FALSE(panel->_informationHolder->Object().ActiveSelf()) << "the description waits to be asked for";
+
+    // A slot's prize names itself in a tooltip.
+    UIWofSegment* slot = nullptr;
+    for (const auto& segment : panel->_wheelSegments)
+        if (segment.Get() != nullptr && segment->Object().ActiveSelf() && slot == nullptr)
+            slot = segment.Get();
+    ASSERT_NE(slot, nullptr);
+    const std::shared_ptr<Item> prize = Ports::Get<ItemCataloguePort>().GetItem(slot->_wheelOfFortuneItem.Id);
+    ASSERT_NE(prize, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(slot->Object()); }));
+    ASSERT_TRUE(Pump([&] {
+        const TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
+        if (shown == nullptr) return false;
+        for (const auto& field : shown->textFields)
+            if (field.label.Get() != nullptr && field.label->text == prize->GetTooltipTitle()) return true;
+        return false;
+    })) << prize->GetTooltipTitle();
+    TooltipManager::Instance()->Hide();
 
     // A free spin: one request, the wheel turns to the drawn slot, the prize shows, then the modal.
     Button* spin = panel->_wofBottomArea.SpinButton.Get();
@@ -184,11 +209,21 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
     ASSERT_TRUE(chest->Object().ActiveInHierarchy());
     ASSERT_EQ(chest->Prize()->Claimed, GameEventPrize::ClaimedStatus::Available);
     SceneObject& claim = chest->_claimButton->Object();
+    // The chest is a prize cell on its rarity frame, in colour until it is claimed.
+    SceneObject* chestCell = chest->_itemDisplay.Get();
+    ASSERT_NE(chestCell, nullptr);
+    const auto greyed = [chestCell] {
+        for (const Image* image : chestCell->GetComponentsInChildren<Image>(true))
+            if (image->material == "greyscale") return true;
+        return false;
+    };
+    EXPECT_FALSE(greyed());
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(claim); }));
     EXPECT_FALSE(PlayerInput::Tap(claim)) << "the chest's button hides at the first tap";
     ASSERT_TRUE(Pump([&] { return chest->Prize()->Claimed == GameEventPrize::ClaimedStatus::Claimed; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimEventPrize")),
               R"([{"prizeId":1,"eventId":"120"}])");
+    EXPECT_TRUE(Pump(greyed)) << "the claimed chest's look";
     EXPECT_EQ(boost::json::serialize(dev.State().at("events").at("prizes").at("120").at("prize1")),
               R"({"claimed":1})");
     // The claimed chest's tap opens the tooltip of its items, one item cell each.

@@ -18,7 +18,9 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -159,6 +161,44 @@ TEST_F(EventsWindowTapsTest, AnEventsRankingsListThePlayerWhereItsDetailsDo) {
     EXPECT_EQ((*own)->Value, 120);
     engine->Step(10);
     EXPECT_EQ(standing(), "4, 120");
+}
+
+TEST_F(EventsWindowTapsTest, ALoginRowsInfoButtonExplainsTheEventBesideIt) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("LoginEventDescription"); }));
+    ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
+    SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*button); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
+    UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
+    UIEventListing* login = nullptr;
+    for (UIEventListing* row : window->EventListings())
+        if (row->ActiveEvent && row->ActiveEvent->Id == 103) login = row;
+    ASSERT_NE(login, nullptr);
+    Button* info = login->_informationButton.Get();
+    ASSERT_TRUE(Pump([&] {
+        if (PlayerInput::TapIfReached(info->Object())) return true;
+        PlayerInput::Drag(window->_eventDisplayScroller->Object(), {0, 350});
+        return false;
+    }));
+    const DisplayedTooltip* shown = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        shown = TooltipManager::Instance() != nullptr ? TooltipManager::Instance()->Current() : nullptr;
+        return shown != nullptr && shown->root.Get() != nullptr;
+    }));
+    // The body alone, left of the button.
+    ASSERT_EQ(shown->textFields.size(), 1u);
+    EXPECT_EQ(shown->textFields[0].label->text, Localization::Instance().Get("LoginEventDescription"));
+    const auto tip = shown->root->GetComponent<RectTransform>()->GetWorldCorners();
+    const auto anchor = info->Object().GetComponent<RectTransform>()->GetWorldCorners();
+    EXPECT_LE(tip[2].x, anchor[0].x) << "the tooltip ends left of the button";
+    EXPECT_EQ(SettledLayoutProblems([](const LayoutProblem& problem) {
+                  return problem.path.find("Tooltips Canvas") != std::string::npos;
+              }),
+              "")
+        << "the tooltip";
+    TooltipManager::Instance()->Hide();
 }
 
 }  // namespace

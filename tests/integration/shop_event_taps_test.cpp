@@ -9,6 +9,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "integration/events_taps_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -16,6 +17,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace bluegray::integration {
@@ -87,6 +90,24 @@ TEST_F(ShopEventTapsTest, APlayerTradesOnceThenSeveralTimesByTaps) {
     EXPECT_EQ(RowOf(*window, 4)->_firstTokenAmount->text, "<color=#FFFFFF>6</color>/2");
     EXPECT_EQ(RowOf(*window, 2)->_firstTokenAmount->text, "<color=#FF0000>1</color>/5");
     EXPECT_EQ(LayoutProblems(), "") << "the shop window";
+
+    // The offer's item and its token name themselves in a tooltip when tapped.
+    UIShopEventItemListing* offer = RowOf(*window, 4);
+    for (const Weak<Image>* picture : {&offer->_itemIcon, &offer->_firstTokenIcon}) {
+        const std::shared_ptr<Item>& shown = offer->ShownItem(*picture);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(picture->Get()->Object()); }));
+        EXPECT_TRUE(Pump([&] {
+            const TooltipManager* tooltips = TooltipManager::Instance();
+            const DisplayedTooltip* open = tooltips != nullptr ? tooltips->Current() : nullptr;
+            if (open == nullptr) return false;
+            for (const auto& field : open->textFields)
+                if (field.label.Get() != nullptr && field.label->text == shown->GetTooltipTitle())
+                    return true;
+            return false;
+        })) << shown->GetTooltipTitle();
+        TooltipManager::Instance()->Hide();
+    }
 
     // A used-up offer's button only warns.
     UIShopEventItemListing* usedUp = RowOf(*window, 3);

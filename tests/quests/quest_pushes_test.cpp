@@ -243,7 +243,10 @@ TEST_F(QuestPushesTest, WithoutAWindowOnTheAvailableCountNothingIsRecounted) {
     Run();
     ASSERT_EQ(controller->dailyTaskThresholds.size(), 2u) << "a null chest is skipped";
     controller->dailyTaskThresholds[1]->CanBeCollected = true;
+    int vipRefreshes = 0;
+    Subscription v = GameManager::UpdateVIPInterface.Subscribe([&] { ++vipRefreshes; });
     QuestPushes::UpdateAllAvailableQuests();
+    EXPECT_EQ(vipRefreshes, 1) << "the header's VIP badge follows the count";
     // One collectable task, one collectable chest, one mission.
     EXPECT_EQ(available.back(), 3);
     EXPECT_EQ(completed.back(), 1);

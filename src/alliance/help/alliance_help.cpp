@@ -1,6 +1,7 @@
 #include "alliance/help/alliance_help.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "city/ports/city_research_port.hpp"
 #include "core/game/game_manager_events.hpp"
@@ -125,9 +126,11 @@ void OnHelpReceived(const JsonNode& body) {
         toasts->Show(texts::Term("HelpReceived"), text, "help_notification_icon");
 }
 
-void HelpUsers(const JsonArray& users) {
+namespace {
+
+void SendHelpAll(JsonArray requests) {
     JsonObject body;
-    body["helpRequests"] = WithoutOwnRequests(users);
+    body["helpRequests"] = std::move(requests);
     try {
         RequestManager::Instance().Request("city.cityHandler.helpAll", body, [](Response response) {
             if (response.Code() != Response::OK) {
@@ -139,6 +142,16 @@ void HelpUsers(const JsonArray& users) {
     } catch (const std::exception& e) {
         log::Error("help all: {}", e.what());
     }
+}
+
+}  // namespace
+
+void HelpUsers(const JsonArray& users) {
+    SendHelpAll(WithoutOwnRequests(users));
+}
+
+void HelpAll() {
+    SendHelpAll(Game::Instance().GetAllianceHelpRequests());
 }
 
 void ApplyHelpsRequested(QueueTimer& timer, const JsonNode& message) {

@@ -44,6 +44,8 @@ void OnHelpReceived(const JsonNode& body);
 
 // GameManager::HelpUsers: sends the entries (the player's own left out).
 void HelpUsers(const JsonArray& users);
+// RequestManager::HelpAll: the same request for the members' list as it stands.
+void HelpAll();
 // GameManager::RequestHelp: asks for help on the timer; `onDone` runs once the reply is in.
 void RequestHelp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone);
 // Copies "helps_requested" into the building-upgrade, equipment-upgrade, research or healing timer.

@@ -62,6 +62,8 @@ class UIModalAllianceHelpRequests : public Component {
     void Set();
     void SetAlliancePoints();
     void HelpAllUsers();
+    // Kept for the page's older callers: a request is removed by the server's push instead.
+    void RemoveHelp() {}
 
     static UIModalAllianceHelpRequests* Build(SceneObject& parent);
 

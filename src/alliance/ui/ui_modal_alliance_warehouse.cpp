@@ -126,6 +126,14 @@ void UIModalAllianceWarehouse::ShowTooltip(bool showTooltip) {
     std::string body = texts::Term("AllianceWarehouseTooltipDescription");
     if (const auto at = body.find("{AMOUNT}"); at != std::string::npos)
         body.replace(at, 8, fmt::format("{}%", settings ? settings->StoragePercent : 0.0f));
+    // Beneath the button, narrow, staying open over the page without blocking it.
+    trigger->options.styleName = "CleanSimpleTitle";
+    trigger->options.blocking = false;
+    trigger->options.position = TooltipPosition::Below;
+    trigger->options.alignment = TooltipAlignment::Middle;
+    trigger->options.maxTextWidth = 300;
+    trigger->options.staysOpen = true;
+    trigger->options.openedByCode = true;
     trigger->SetText("TitleText", texts::Term("AllianceWarehouseTooltipTitle"));
     trigger->SetText("BodyText", body);
     if (showTooltip) trigger->ShowTooltip();

@@ -299,6 +299,10 @@ Routine UIModalManageAllianceMember::IKickUser(Weak<UIModalManageAllianceMember>
                                       [] { ManageHideCurrent(); }, header, text);
 }
 
+void UIModalManageAllianceMember::GiftUser() {
+    InterfaceBlocking::Instance().ShowComingSoonNotification();
+}
+
 UIModalManageAllianceMember* UIModalManageAllianceMember::Build(SceneObject& parent) {
     using namespace views;
     // A shade over the whole list keeps the rows under the modal from taking touches.

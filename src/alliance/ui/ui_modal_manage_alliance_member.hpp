@@ -70,6 +70,9 @@ class UIModalManageAllianceMember : public Component {
     void PromoteOrDemoteUser();
     void TransferLeadershipToUser();
     void KickUser();
+    // Gifts to a member are not offered yet: no button leads here, and it says so with the
+    // coming-soon toast.
+    void GiftUser();
 
     static UIModalManageAllianceMember* Build(SceneObject& parent);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "core/game/game_manager_events.hpp"
@@ -12,6 +13,7 @@
 #include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -55,11 +57,52 @@ void UIWindowAllianceStore::OnShow() {
     RefreshAlliancePoints();
     LoadData();
     RegisterSubscribers(true);
+    if (itemToScrollTo) {
+        // A frame later: the list has laid out its rows by then.
+        StartRoutine([](Weak<UIWindowAllianceStore> self, std::int32_t itemId) -> Routine {
+            co_await NextFrame{};
+            if (UIWindowAllianceStore* window = self.Get()) window->ForceSelectItemId(itemId);
+        }(Weak<UIWindowAllianceStore>(this), itemToScrollTo->IntegerId()));
+    }
+}
+
+void UIWindowAllianceStore::LoadView() {
+    RefreshAlliancePoints();
+    LoadData();
+}
+
+bool UIWindowAllianceStore::SelectCellOfIndex(std::int32_t index) {
+    RecyclingList* list = _scroller.Get();
+    if (list == nullptr || _cellsPerRow <= 0) return false;
+    RecyclingCellView* row = list->GetCellViewAtDataIndex(index / _cellsPerRow);
+    if (row == nullptr) return false;
+    const std::vector<Toggle*> toggles = row->Object().GetComponentsInChildren<Toggle>(true);
+    const auto at = static_cast<std::size_t>(index % _cellsPerRow);
+    if (at >= toggles.size()) return false;
+    toggles[at]->SetIsOn(true);
+    return true;
+}
+
+void UIWindowAllianceStore::ForceSelectItemId(std::int32_t itemId) {
+    const auto found = std::find_if(_data.begin(), _data.end(), [itemId](const auto& item) {
+        return item && item->IntegerId() == itemId;
+    });
+    if (found == _data.end()) return;
+    const auto index = static_cast<std::int32_t>(found - _data.begin());
+    if (SelectCellOfIndex(index)) return;
+    RecyclingList* list = _scroller.Get();
+    if (list == nullptr) return;
+    Weak<UIWindowAllianceStore> self(this);
+    list->JumpToDataIndex(index / _cellsPerRow, [self, index] {
+        // The list has no inertia, so the jump leaves nothing moving.
+        if (UIWindowAllianceStore* window = self.Get()) window->SelectCellOfIndex(index);
+    });
 }
 
 void UIWindowAllianceStore::OnDisable() {
     if (Component* menu = _bottomMenu.Get()) Ports::Get<InventoryGridPort>().ShowBottomMenu(*menu, false);
     RegisterSubscribers(false);
+    itemToScrollTo = nullptr;
     _data.clear();
     if (RecyclingList* list = _scroller.Get()) list->ReloadData(0);
     BaseScreen::OnDisable();

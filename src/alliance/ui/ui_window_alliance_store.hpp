@@ -5,13 +5,15 @@
 // Points of attention:
 // - A bookmark-slot item is left out once the bookmark capacity / 5 plus the owned bookmark slots
 //   pass 9; an owned item shows the owned amount.
-// - The selection lives only while shown; each load clears it.
+// - The selection lives only while shown; each load clears it. An item asked for with ScrollToItem
+//   is selected a frame after the screen shows.
 // Main thread only.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/reactive/subscription.hpp"
@@ -47,6 +49,13 @@ class UIWindowAllianceStore final : public BaseScreen, public IRecyclingListSour
     const std::vector<std::shared_ptr<Item>>& Data() const { return _data; }
     const std::shared_ptr<Item>& SelectedItem() const { return _selectedItem; }
 
+    // The item to select once the screen shows (asked before it is shown; forgotten when it hides).
+    void ScrollToItem(std::shared_ptr<Item> itm) { itemToScrollTo = std::move(itm); }
+    // Selects the listed item of that id, bringing its row into view first; nothing for an item
+    // not listed.
+    void ForceSelectItemId(std::int32_t itemId);
+    // The balance and the list again.
+    void LoadView();
     void LoadData();
     void RefreshAlliancePoints();
     void OnSelectItem(Toggle* toggle);
@@ -67,6 +76,10 @@ class UIWindowAllianceStore final : public BaseScreen, public IRecyclingListSour
   private:
     void RegisterSubscribers(bool subscribe);
 
+    // Switches on the toggle of the cell of `index` in its row's view, when the list has one.
+    bool SelectCellOfIndex(std::int32_t index);
+
+    std::shared_ptr<Item> itemToScrollTo;
     std::vector<std::shared_ptr<Item>> _data;
     std::int32_t _oldDataCount = 0;
     std::shared_ptr<Item> _selectedItem;

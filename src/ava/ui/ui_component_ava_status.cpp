@@ -19,6 +19,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -196,8 +197,36 @@ UIComponentAvAParticipant* BuildAvASide(SceneObject& board, const char* name, fl
     participant->_name = line("Name", {370, 36}, {0, 50}, 24);
     participant->_points = line("Points", {370, 34}, {0, 16}, 26);
     participant->_pointsPerMinute = line("Points Per Minute", {370, 30}, {0, -16}, 20);
-    participant->_membersCount = line("Members", {170, 30}, {-95, -50}, 22);
-    participant->_teleportsCount = line("Teleports", {170, 30}, {95, -50}, 22);
+    // The two counts are buttons whose tap opens the tooltip naming the count.
+    const auto count = [root](const char* name, Vector2 at, const char* tooltipKey, Weak<Text>& label,
+                              Weak<Button>& button) {
+        SceneObject* object = views::MakeRect(name, root, {170, 34}, at);
+        // A chip a shade lighter than the board: the count reads as a control.
+        Image* hit = object->AddComponent<Image>();
+        hit->color = Utils::HexToColor("2A3344");
+        // No target graphic: the colour states would paint the chip white under the white count.
+        auto* b = object->AddComponent<Button>();
+        auto* trigger = object->AddComponent<TooltipTrigger>();
+        trigger->options.styleName = "CleanSimpleJustTitle";
+        trigger->options.openedByCode = true;
+        trigger->options.position = TooltipPosition::Below;
+        b->onClick.AddPersistentListener(
+            [weak = Weak<TooltipTrigger>(trigger), key = std::string(tooltipKey)] {
+                TooltipTrigger* shown = weak.Get();
+                if (shown == nullptr) return;
+                shown->SetText("TitleText", texts::Term(key));
+                shown->ShowTooltip();
+            });
+        Text* text = views::Label("Count", object, {170, 30}, {0, 0}, 22);
+        text->alignment = Text::Alignment::Center;
+        text->raycastTarget = false;
+        label = Weak<Text>(text);
+        button = Weak<Button>(b);
+    };
+    count("Members", {-95, -50}, "AvaEventScoreBoardMembersTooltip", participant->_membersCount,
+          participant->_membersButton);
+    count("Teleports", {95, -50}, "AvaEventScoreBoardTeleportsTooltip", participant->_teleportsCount,
+          participant->_teleportsButton);
     root->SetActive(true);
     return participant;
 }

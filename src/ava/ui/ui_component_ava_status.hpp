@@ -8,6 +8,7 @@
 // - The countdown ticks once at its start and then every second while the board is active; once
 //   the current stage's end lies in the past (after the claim stage) its text empties and it stops.
 // - The player's side reads its points from the alliance prize part (0 without one).
+// - A tap on a side's members or teleports count opens the tooltip that names it.
 // Main thread only.
 #pragma once
 
@@ -40,6 +41,9 @@ class UIComponentAvAParticipant final : public Component {
     Weak<Text> _pointsPerMinute;
     Weak<Text> _membersCount;
     Weak<Text> _teleportsCount;
+    // Each carries a tooltip opened by code: what its count is.
+    Weak<Button> _membersButton;
+    Weak<Button> _teleportsButton;
     ParticipantSide _side = ParticipantSide::User;
 
     void Set();

@@ -516,6 +516,22 @@ bool LogsOpen(const GameEvent& event, EventListingType type) {
     return action != RowAction::None && action != RowAction::InformationModal;
 }
 
+AvARunningLine AvARunningLineOf(const AvAGameEvent& event, AvAStages::Type stage) {
+    using K = AvARunningLine::Kind;
+    if (event.CanSeeTimer(stage))
+        return {K::StageTimer, "AvaEventStageTimer" + std::string(AvAStageName(stage))};
+    if (!event.AllianceRegistered) return {K::Text, "AvaEventNotRegistered"};
+    if (!event.AllianceMatched) return {K::Text, "AvaEventNotMatched"};
+    if (event.AvAFinishedForUser()) return {K::Finished, {}};
+    return {K::Text, {}};
+}
+
+std::string AvAFinishedTerm(const AvAGameEvent& event) {
+    if (!event.AllianceRegistered) return "AvaEventNotRegistered";
+    if (!event.AllianceMatched) return "AvaEventNotMatched";
+    return event.HasEventPass ? "AvaWinner" : "AvaLoser";
+}
+
 std::string CountdownText(std::string_view label, double seconds) {
     return std::string(label) + " <b>" + Utils::FormatTime(seconds) + "</b>";
 }

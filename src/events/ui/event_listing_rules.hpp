@@ -20,6 +20,7 @@
 
 #include "events/model/game_event_kinds.hpp"
 #include "foundation/text/player_side.hpp"
+#include "model/state/ava_event.hpp"
 #include "model/state/game_event.hpp"
 
 namespace bluegray {
@@ -151,6 +152,18 @@ RowAction RowActionOf(const GameEvent& event, EventListingType type);
 bool MarksSeen(EventListingType type);
 // The press logs "openEventDetails".
 bool LogsOpen(const GameEvent& event, EventListingType type);
+
+// What a running alliance-versus-alliance row shows on its time line in `stage`: the stage's
+// countdown, a term of its own (not registered, no opponent; an empty term leaves the line as it
+// is), or the finished look once the battle is over for the player.
+struct AvARunningLine {
+    enum class Kind { StageTimer, Text, Finished };
+    Kind kind = Kind::StageTimer;
+    std::string term;  // the countdown's label term, or the line's own term
+};
+AvARunningLine AvARunningLineOf(const AvAGameEvent& event, AvAStages::Type stage);
+// The finished look's line of an alliance-versus-alliance row.
+std::string AvAFinishedTerm(const AvAGameEvent& event);
 
 // "Label <b>time</b>": a countdown line.
 std::string CountdownText(std::string_view label, double seconds);

@@ -17,6 +17,7 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
+#include "map/ports/map_view_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
@@ -608,6 +609,8 @@ void UIEventDetails::OpenMap() {
     const int x = static_cast<int>(at.x) % KingdomsHandler::KingdomWidth;
     const int y = static_cast<int>(at.y) % KingdomsHandler::KingdomHeight;
     Ports::Get<MapPort>().GoToMapCoordinates(x, y, KingdomsHandler::GetDisplayKingdomId(at));
+    // The fort is found through the map's search, which opens once the map's buttons show.
+    Ports::Get<MapViewPort>().ShowSearchMap();
 }
 
 // ---- the panel

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/game/game_manager.hpp"
+#include "core/ports/commanders_port.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_window_events.hpp"
@@ -22,6 +23,7 @@
 #include "hud/ports/piggy_bank_signature.hpp"
 #include "items/ports/items_windows.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event_component.hpp"
 #include "model/state/texts.hpp"
@@ -153,8 +155,9 @@ void UIEventListing::OnEnable() {
     _whileEnabled.push_back(GameManager::UpdateEventPoints.Subscribe(refresh));
     _whileEnabled.push_back(GameManager::OnUnlockEventPassAction.Subscribe(refresh));
     _whileEnabled.push_back(events_button::OnOpenPiggyWindow.Subscribe(refresh));
+    // The duel's end finishes the duel's row alone: the other events run on.
     _whileEnabled.push_back(GameManager::OnAvABattleEnd.Subscribe([this] {
-        if (ActiveEvent) SetFinished();
+        if (ActiveEvent && _type == T::AvA) SetFinished();
     }));
     if (ActiveEvent) SetNotification(HasNotificationBubble);
 }
@@ -266,7 +269,25 @@ void UIEventListing::Set(std::shared_ptr<GameEvent> gameEvent, bool enableNotifi
             if (!newPlayerLogin && _type != T::Permanent) DisplayClaimTime();
             break;
         case State::Active:
-            if (!newPlayerLogin && _type != T::Permanent && _type != T::MonsterProgress) DisplayTimer();
+            if (!newPlayerLogin && _type != T::Permanent && _type != T::MonsterProgress) {
+                const AvAGameEvent* ava = dynamic_cast<const AvAGameEvent*>(&event);
+                const rules::AvARunningLine line = ava != nullptr
+                                                       ? rules::AvARunningLineOf(*ava, ava->CurrentStage())
+                                                       : rules::AvARunningLine{};
+                switch (line.kind) {
+                    case rules::AvARunningLine::Kind::StageTimer:
+                        DisplayTimer();
+                        break;
+                    case rules::AvARunningLine::Kind::Text:
+                        if (!line.term.empty()) views::SetText(_timeLeft, texts::Term(line.term));
+                        break;
+                    case rules::AvARunningLine::Kind::Finished:
+                        // The battle is over for the player: the row waits for the claim-by date.
+                        SetFinished();
+                        DisplayClaimTime();
+                        return;
+                }
+            }
             SetStyle();
             ResetFinishedState();
             break;
@@ -365,6 +386,15 @@ void UIEventListing::DisplayDetails(const GameEventComponent* details) {
             addCell(std::to_string(item.Id), 0);
         }
     }
+    // The commander the fort assault awards stands after its loot.
+    if (details->EventCommanderId != 0 && _rewardList.size() < 6) {
+        if (SceneObject* commander =
+                Ports::Get<CommandersPort>().BuildEventCommanderPrize(*holder, details->EventCommanderId)) {
+            const float x = -755.0f + 240.0f * static_cast<float>(_rewardList.size());
+            if (auto* rect = commander->GetComponent<RectTransform>()) rect->anchoredPosition = {x, 0};
+            _rewardList.push_back(commander);
+        }
+    }
 }
 
 // ---- looks
@@ -423,10 +453,14 @@ void UIEventListing::SetFinished() {
     if (SceneObject* holder = _rewardsHolder.Get(); holder != nullptr && holder->Parent() != nullptr)
         holder->Parent()->SetActive(false);
     if (RectTransform* progress = _progress.Get()) progress->anchorMax.x = 0;
-    std::string finished = texts::Term("EventFinishedState");
-    std::transform(finished.begin(), finished.end(), finished.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    views::SetText(_timeLeft, finished);
+    if (const auto* ava = _type == T::AvA ? dynamic_cast<const AvAGameEvent*>(ActiveEvent.get()) : nullptr) {
+        views::SetText(_timeLeft, texts::Term(rules::AvAFinishedTerm(*ava)));
+    } else {
+        std::string finished = texts::Term("EventFinishedState");
+        std::transform(finished.begin(), finished.end(), finished.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        views::SetText(_timeLeft, finished);
+    }
     SetColor(_timeLeft, "FFFFFF");
     SetColor(_light, Utils::HexToColor("6D6D6D"));
     SetColor(_vignetteMask, Utils::HexToColor("6D6D6D"));
@@ -481,6 +515,10 @@ void UIEventListing::CheckTimeLeft(std::int64_t /*tick*/) {
         DisplayClaimTime();
         return;
     }
+    if (const auto* ava = _type == T::AvA ? dynamic_cast<const AvAGameEvent*>(&event) : nullptr) {
+        CheckAvATimeLeft(*ava, now);
+        return;
+    }
     std::string label;
     double remaining = 0;
     if (now < event.StartDate) {
@@ -498,6 +536,26 @@ void UIEventListing::CheckTimeLeft(std::int64_t /*tick*/) {
     }
     views::SetText(_timeLeft, _type == T::Permanent ? texts::Term("PermanentEvent")
                                                     : rules::CountdownText(texts::Term(label), remaining));
+}
+
+void UIEventListing::CheckAvATimeLeft(const AvAGameEvent& event, Clock::TimePoint now) {
+    const AvAStages::Type stage = event.CurrentStage();
+    const rules::AvARunningLine line = rules::AvARunningLineOf(event, stage);
+    switch (line.kind) {
+        case rules::AvARunningLine::Kind::StageTimer: {
+            const auto end = event.Stages.EndOf(stage);
+            const double remaining = end ? std::max(SecondsBetween(now, *end), 0.0) : 0.0;
+            views::SetText(_timeLeft, rules::CountdownText(texts::Term(line.term), remaining));
+            break;
+        }
+        case rules::AvARunningLine::Kind::Text:
+            if (!line.term.empty()) views::SetText(_timeLeft, texts::Term(line.term));
+            break;
+        case rules::AvARunningLine::Kind::Finished:
+            SetFinished();
+            DisplayClaimTime();
+            break;
+    }
 }
 
 void UIEventListing::DisplayClaimTime() {
@@ -633,12 +691,16 @@ void UIEventListing::ShowInformationModal() {
     events_screens::OpenEventModalHowItWorks(ActiveEvent, rules::HowItWorksKind(_type), {}, "");
 }
 
-void UIEventListing::SetTooltip(const std::string& bodyText, bool showTooltip) {
+void UIEventListing::SetTooltip(const std::string& bodyText, bool showTooltip, TooltipPosition tipPosition) {
     Button* button = _informationButton.Get();
     if (button == nullptr) return;
     auto* trigger = button->Object().GetComponent<TooltipTrigger>();
     if (trigger == nullptr) trigger = button->Object().AddComponent<TooltipTrigger>();
     trigger->SetEnabled(true);
+    trigger->options.styleName = "CleanSimpleNoTitle";
+    trigger->options.position = tipPosition;
+    trigger->options.alignment = TooltipAlignment::Middle;
+    trigger->options.openedByCode = true;
     trigger->SetText("BodyText", bodyText);
     if (showTooltip) trigger->ShowTooltip();
 }

@@ -23,9 +23,11 @@
 #include "events/ports/event_kinds_port.hpp"
 #include "events/ui/event_listing_rules.hpp"
 #include "foundation/engine/process_hook.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/tooltip.hpp"
 
 namespace bluegray {
 
@@ -36,6 +38,7 @@ class RectTransform;
 class SceneObject;
 class Text;
 class GameEventComponent;
+struct AvAGameEvent;
 
 // The marker on a row's rankings button: shown while a watched event has a player or alliance
 // leaderboard prize to claim; checked again when rewards are claimed and when it is enabled.
@@ -116,7 +119,10 @@ class UIEventListing final : public Component {
     // The buttons' actions.
     void ClickButton();
     void ShowInformationModal();
-    void SetTooltip(const std::string& bodyText, bool showTooltip);
+    // The information button's tooltip: the body alone, beside the button on the given side (the
+    // left, lined up with its middle, for the rows), opened by code only.
+    void SetTooltip(const std::string& bodyText, bool showTooltip,
+                    TooltipPosition tipPosition = TooltipPosition::Left);
     void GuideToDailyTasksWindow();
     void LogOpenEventDetails();
 
@@ -135,6 +141,8 @@ class UIEventListing final : public Component {
     void SetPartsForScope(const GameEvent& event, bool stageOnly);
     void ShowTimeText(const std::string& text);
     void ShowInformationButton(bool shown);
+    // The running tick of an alliance-versus-alliance row: its stage's countdown or its state.
+    void CheckAvATimeLeft(const AvAGameEvent& event, Clock::TimePoint now);
 
     EventType _type = EventType::Misc;
     GameEvent::EventScope _activeEventScope = GameEvent::EventScope::None;

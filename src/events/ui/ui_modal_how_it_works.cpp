@@ -125,6 +125,18 @@ void UIModalHowItWorks::SetFixedPage(ModalType type, const std::string& param) {
     Show(*page);
 }
 
+void UIModalHowItWorks::SetConversionPath() {
+    Clear();
+    views::Show(_button, false);
+    Show(how_it_works::ConversionPath());
+}
+
+void UIModalHowItWorks::SetEventStorePack() {
+    Clear();
+    views::Show(_button, false);
+    Show(how_it_works::EventStorePack());
+}
+
 void UIModalHowItWorks::SetMiniWonderEvent() {
     Clear();
     views::Show(_button, false);

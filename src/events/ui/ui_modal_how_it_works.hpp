@@ -50,6 +50,10 @@ class UIModalHowItWorks final : public SimpleTweenScreen,
              const std::string& buttonLabel) override;
     void SetFixedPage(ModalType type, const std::string& param) override;
     void SetMiniWonderEvent() override;
+    // The two fixed help pages of the store's conversion path and of its event packs (nothing in
+    // the game opens them yet).
+    void SetConversionPath();
+    void SetEventStorePack();
     // The alliance research window's help on expertise.
     void SetAllianceExpertise() override { SetFixedPage(ModalType::AllianceExpertise, {}); }
     std::string GetEventShopRules() const;

@@ -101,6 +101,7 @@ void UIEventCalendarDurationVisualizer::SetPositionAndColour() {
         rect->anchoredPosition.x = _place.x;
         rect->sizeDelta = {_place.width, height - 0.25f * height};
     }
+    FitNameToBar();
     _colour = event_calendar::ColourAt(*_gameEvent, Clock::ServerNow());
     if (Image* bar = _visualizer.Get()) {
         switch (_colour) {
@@ -118,6 +119,19 @@ void UIEventCalendarDurationVisualizer::SetPositionAndColour() {
                 break;
         }
     }
+}
+
+void UIEventCalendarDurationVisualizer::FitNameToBar() {
+    // A bar of one or two days leaves the name beside the icon too little room to be read: there
+    // the icon gives way and the name takes the whole bar, over two lines when it needs them.
+    const bool narrow = _place.width < kNarrowBarWidth;
+    if (Image* icon = _eventIcon.Get()) icon->Object().SetActive(!narrow);
+    Text* name = _eventName.Get();
+    RectTransform* nameRect = name != nullptr ? name->Object().GetComponent<RectTransform>() : nullptr;
+    if (nameRect == nullptr) return;
+    nameRect->sizeDelta = {narrow ? -12.0f : -80.0f, -10};
+    nameRect->anchoredPosition = {narrow ? 0.0f : 35.0f, 0};
+    name->alignment = narrow ? Text::Alignment::Center : Text::Alignment::TopLeft;
 }
 
 void UIEventCalendarDurationVisualizer::OnEnable() {

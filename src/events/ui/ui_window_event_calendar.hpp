@@ -62,7 +62,10 @@ class UIEventCalendarDurationVisualizer final : public Component {
     void OnEnable() override;
 
   private:
+    // Bars narrower than this show their name without the icon.
+    static constexpr float kNarrowBarWidth = 280;
     void SetPositionAndColour();
+    void FitNameToBar();
     std::shared_ptr<GameEvent> _gameEvent;
     const GameEventComponent* _activeEventDetails = nullptr;
     EventListingType _type = EventListingType::Misc;

@@ -2,8 +2,9 @@
 // (it moves with the map), the screen's size in view units for the figures' tap colliders, whether
 // the tile window exists, the flash of the tile at a march's destination, and where a grid position
 // lies in the view, and moving the view so that a point of it stands in the centre; and the tutorial's
-// monster (Game::ClosestLowLevelMonster), found among the live tiles. Provided by the map
-// subsystem; without it there is no view and the figures have nowhere to stand. Main thread only.
+// monster (Game::ClosestLowLevelMonster), found among the live tiles; and the map's search, which an
+// event's go-to-map opens. Provided by the map subsystem; without it there is no view and the
+// figures have nowhere to stand. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +44,10 @@ class MapViewPort {
     virtual MonsterTile ClosestLowLevelMonster() const { return {}; }
     // That tile becomes the active kingdom tile and the grid is centred on it; false without it.
     virtual bool CenterOnClosestLowLevelMonster() { return false; }
+
+    // The map's search bar opens as soon as the map's search button shows (at once when it shows
+    // already); without the map HUD nothing opens.
+    virtual void ShowSearchMap() {}
 };
 
 }  // namespace bluegray

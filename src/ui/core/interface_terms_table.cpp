@@ -3287,6 +3287,8 @@ std::span<const Term> BuiltIn() {
         {"ShieldDeactivatedReportReasonAttack", "you attacked {PLAYER_NAME}."},
         {"DefaultChatBubbleTitle", "Plain chat bubble"},
         {"StPatrickChatBubbleTitle", "St. Patrick's chat bubble"},
+        {"AvaEventScoreBoardMembersTooltip", "Members on the battlefield"},
+        {"AvaEventScoreBoardTeleportsTooltip", "Teleports left to the alliance"},
     };
     // clang-format on
     return kTerms;

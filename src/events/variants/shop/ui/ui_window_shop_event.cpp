@@ -21,6 +21,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -69,6 +70,7 @@ void UIShopEventItemListing::SetData(std::shared_ptr<ShopItemDetails> shopItemDe
         _currentShopItem->Items.empty()
             ? nullptr
             : Ports::Get<ItemCataloguePort>().GetItem(std::to_string(_currentShopItem->Items[0].ID));
+    _tradeItem = item;
     views::Show(_itemIcon, item != nullptr);
     views::Show(_itemName, item != nullptr);
     if (item) {
@@ -103,10 +105,36 @@ void UIShopEventItemListing::SetTokenItems(const ItemDetails& token, const Weak<
             balance = ShopTokenKind(owned) == shop_window::TokenKind::Common ? window->CommonTokensCount
                                                                              : window->RareTokensCount;
     }
-    if (const std::shared_ptr<Item> definition = items.GetTokenDefinition(token.ID)) {
+    const std::shared_ptr<Item> definition = items.GetTokenDefinition(token.ID);
+    if (definition) {
         if (Image* picture = icon.Get()) picture->spriteName = definition->GetIconSpriteName();
     }
+    ShownItemOf(icon) = definition;
     views::SetText(amount, shop_window::TokenAmountText(balance, token.Amount));
+}
+
+std::shared_ptr<Item>& UIShopEventItemListing::ShownItemOf(const Weak<Image>& picture) {
+    if (picture.Get() == _firstTokenIcon.Get()) return _firstTokenItem;
+    if (picture.Get() == _secondTokenIcon.Get()) return _secondTokenItem;
+    return _tradeItem;
+}
+
+const std::shared_ptr<Item>& UIShopEventItemListing::ShownItem(const Weak<Image>& picture) const {
+    if (picture.Get() == _firstTokenIcon.Get()) return _firstTokenItem;
+    if (picture.Get() == _secondTokenIcon.Get()) return _secondTokenItem;
+    return _tradeItem;
+}
+
+void UIShopEventItemListing::ShowItemTooltip(const Weak<Image>& picture) const {
+    const std::shared_ptr<Item>& item = ShownItem(picture);
+    Image* shown = picture.Get();
+    auto* trigger = shown != nullptr ? shown->Object().GetComponent<TooltipTrigger>() : nullptr;
+    if (!item || trigger == nullptr) return;
+    const std::string description = item->GetTooltipDescription();
+    trigger->options.styleName = description.empty() ? "CleanSimpleJustTitle" : "CleanSimpleTitle";
+    trigger->SetText("TitleText", item->GetTooltipTitle());
+    if (!description.empty()) trigger->SetText("BodyText", description);
+    trigger->ShowTooltip();
 }
 
 void UIShopEventItemListing::OnTradeButton() {
@@ -158,6 +186,17 @@ UIShopEventItemListing* UIShopEventItemListing::Build(SceneObject& parent) {
     auto* trade = MakeButton<ScaleButton>("Trade Button", object, {200, 90}, {390, 0}, TermKey{"Trade"}, 28);
     row->_tradeButton = Weak<ScaleButton>(trade);
     Weak<UIShopEventItemListing> self(row);
+    // The item's and the tokens' pictures open the tooltip of what they show.
+    for (const Weak<Image>* picture : {&row->_itemIcon, &row->_firstTokenIcon, &row->_secondTokenIcon}) {
+        Image* image = picture->Get();
+        image->raycastTarget = true;
+        auto* trigger = image->Object().AddComponent<TooltipTrigger>();
+        trigger->options.openedByCode = true;
+        trigger->options.position = TooltipPosition::Above;
+        image->Object().AddComponent<Button>()->onClick.AddPersistentListener([self, picture = *picture] {
+            if (UIShopEventItemListing* r = self.Get()) r->ShowItemTooltip(picture);
+        });
+    }
     trade->SetButtonActions(
         [self] {
             if (UIShopEventItemListing* r = self.Get()) r->OnTradeButton();

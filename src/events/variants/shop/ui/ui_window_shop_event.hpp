@@ -30,6 +30,7 @@ namespace bluegray {
 class Button;
 class CanvasGroup;
 class Image;
+class Item;
 class ScaleButton;
 class Text;
 
@@ -53,8 +54,16 @@ class UIShopEventItemListing final : public RecyclingCellView {
 
     static UIShopEventItemListing* Build(SceneObject& parent);
 
+    // The item shown on a picture of the row (the offer's item or a token), whose tooltip a tap on
+    // the picture opens; none while the picture shows nothing.
+    const std::shared_ptr<Item>& ShownItem(const Weak<Image>& picture) const;
+
   private:
     void SetTokenItems(const ItemDetails& token, const Weak<Image>& icon, const Weak<Text>& amount);
+    void ShowItemTooltip(const Weak<Image>& picture) const;
+    std::shared_ptr<Item>& ShownItemOf(const Weak<Image>& picture);
+
+    std::shared_ptr<Item> _tradeItem, _firstTokenItem, _secondTokenItem;
 
     std::shared_ptr<ShopItemDetails> _currentShopItem;
     std::int32_t _remainingTrades = 0;

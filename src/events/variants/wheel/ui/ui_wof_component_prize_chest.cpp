@@ -22,6 +22,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_notification_item.hpp"
@@ -114,8 +115,14 @@ void UIWofComponentPrizeChest::Set(GameEventPrize* gameEventPrize, std::shared_p
     views::SetText(_pointsNeededText,
                    _prize != nullptr ? std::to_string(_prize->PointsNeeded) : std::string());
     views::Show(_glow, status == Claim::Available);
-    if (Image* image = _chestImage.Get())
-        image->spriteName = GetChestSpriteName(chestNumber) + (status == Claim::Claimed ? "_open" : "");
+    const std::string sprite = GetChestSpriteName(chestNumber) + (status == Claim::Claimed ? "_open" : "");
+    if (Image* image = _chestImage.Get()) image->spriteName = sprite;
+    SceneObject* display = _itemDisplay.Get();
+    if (IItemCell* cell = display != nullptr ? display->GetComponent<IItemCell>() : nullptr) {
+        cell->SetDataForItemsWithNoId("Chest", 0, sprite, static_cast<int>(GetChestRarity(chestNumber)),
+                                      false, "", true);
+        cell->MarkItemAsClaimed(status == Claim::Claimed);
+    }
     ShowAndSetTooltip(false);
 }
 

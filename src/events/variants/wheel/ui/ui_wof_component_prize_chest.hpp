@@ -37,6 +37,9 @@ class UIWofComponentPrizeChest final : public Component {
     Weak<SceneObject> _glow;
     Weak<Button> _claimButton;
     Weak<Image> _chestImage;
+    // The chest as a prize cell: its picture on the chest's rarity frame, greyed once claimed
+    // (the plain picture stands in without the items subsystem's cells).
+    Weak<SceneObject> _itemDisplay;
     Weak<Text> _pointsNeededText;
     // The style of the tooltip that lists the prize's items.
     Weak<SceneObject> _tooltipStyle;

@@ -36,7 +36,10 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tooltip.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "ui/ports/chat_port.hpp"
+#include "ui/ports/reward_cells_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -56,6 +59,7 @@ constexpr std::int32_t kWofSegments = 8;
 constexpr float kWofSegmentRadius = 220;
 constexpr float kWofSliderWidth = 880;
 constexpr std::int32_t kWofChests = 3;
+constexpr float kWofChestCellScale = 0.4f;
 constexpr std::int32_t kWofConflict = 409;
 
 ScreenManager* WofScreens() {
@@ -99,6 +103,17 @@ void UIWofSegment::DisplayReward(const WheelOfFortuneItem& item) {
     views::SetText(_amount, fmt::format("x{}", Utils::FormatNumber(item.Amount)));
 }
 
+void UIWofSegment::ShowTooltip() {
+    const std::shared_ptr<Item> catalogue = Ports::Get<ItemCataloguePort>().GetItem(_wheelOfFortuneItem.Id);
+    auto* trigger = Object().GetComponent<TooltipTrigger>();
+    if (!catalogue || trigger == nullptr) return;
+    const std::string description = catalogue->GetTooltipDescription();
+    trigger->options.styleName = description.empty() ? "CleanSimpleJustTitle" : "CleanSimpleTitle";
+    trigger->SetText("TitleText", catalogue->GetTooltipTitle());
+    if (!description.empty()) trigger->SetText("BodyText", description);
+    trigger->ShowTooltip();
+}
+
 // ---- the panel
 
 bool UIWofCustomActions::OverlayShown() const {
@@ -118,6 +133,27 @@ void UIWofCustomActions::OnEnable() {
     });
     views::Show(_overlayObject, false);
     views::Show(_refreshParticlesObject, false);
+    HideInformation();
+}
+
+void UIWofCustomActions::ShowInformation() {
+    CanvasGroup* pane = _informationHolder.Get();
+    if (pane == nullptr) return;
+    pane->Object().SetActive(true);
+    Fade(*pane, 1, 0.3f)->SetDelay(0.1f);
+    pane->interactable = pane->blocksRaycasts = true;
+    views::Show(_infoButton, false);
+}
+
+void UIWofCustomActions::HideInformation() {
+    CanvasGroup* pane = _informationHolder.Get();
+    if (pane == nullptr) return;
+    Weak<CanvasGroup> weak(pane);
+    Fade(*pane, 0, 0.2f)->OnComplete([weak] {
+        if (CanvasGroup* faded = weak.Get()) faded->Object().SetActive(false);
+    });
+    pane->interactable = pane->blocksRaycasts = false;
+    views::Show(_infoButton, true);
 }
 
 void UIWofCustomActions::OnDisable() {
@@ -142,6 +178,8 @@ void UIWofCustomActions::SetEvent(std::shared_ptr<GameEvent> gameEvent,
     _gameEventComponent = gameEventComponent;
     if (!shouldRefresh) return;
     SetEventComponents();
+    HideInformation();
+    if (Image* icon = _eventIcon.Get()) icon->spriteName = "userEvent";
     SetWheel();
     EnableButtons(true);
 }
@@ -422,7 +460,13 @@ UIWofCustomActions* UIWofCustomActions::Build(SceneObject& row) {
     panel->_eventFullBackground = Weak<Image>(background);
     const Color gold = Utils::HexToColor("FFCE54");
 
-    Text* information = Label("Information", root, {820, 80}, {-70, 535}, 22);
+    panel->_eventIcon = Weak<Image>(Picture("Event Icon", root, {80, 80}, {-460, 535}, "userEvent"));
+    SceneObject* pane = MakeRect("Information", root, {820, 80}, {-30, 535});
+    auto* paneGroup = pane->AddComponent<CanvasGroup>();
+    paneGroup->alpha = 0;
+    pane->SetActive(false);
+    panel->_informationHolder = Weak<CanvasGroup>(paneGroup);
+    Text* information = Label("Text", pane, {820, 80}, {}, 22);
     information->enableAutoSizing = true;
     information->fontSizeMin = 12;
     information->fontSizeMax = 22;
@@ -449,7 +493,18 @@ UIWofCustomActions* UIWofCustomActions::Build(SceneObject& row) {
         SceneObject* slot =
             MakeRect(fmt::format("Segment {}", k), segments, {120, 140},
                      {kWofSegmentRadius * std::cos(radians), kWofSegmentRadius * std::sin(radians)});
+        // The slot's tap area: clear, and without colour states so that it stays clear.
+        Image* hit = slot->AddComponent<Image>();
+        hit->color = Color{0, 0, 0, 0};
+        auto* button = slot->AddComponent<Button>();
+        auto* trigger = slot->AddComponent<TooltipTrigger>();
+        trigger->options.openedByCode = true;
+        trigger->options.position = TooltipPosition::Above;
         auto* segment = slot->AddComponent<UIWofSegment>();
+        segment->_button = Weak<Button>(button);
+        button->onClick.AddPersistentListener([weak = Weak<UIWofSegment>(segment)] {
+            if (UIWofSegment* tapped = weak.Get()) tapped->ShowTooltip();
+        });
         segment->_icon = Weak<Image>(Picture("Icon", slot, {90, 90}, {0, 20}));
         segment->_amount = Weak<Text>(Label("Amount", slot, {120, 40}, {0, -50}, 24));
         panel->_wheelSegments.emplace_back(segment);
@@ -484,7 +539,16 @@ UIWofCustomActions* UIWofCustomActions::Build(SceneObject& row) {
         chest->_glow = Weak<SceneObject>(&glow->Object());
         Button* button = MakeButton("Claim", holder, {110, 130}, {0, 0}, std::string());
         chest->_claimButton = Weak<Button>(button);
-        chest->_chestImage = Weak<Image>(Picture("Chest", &button->Object(), {80, 80}, {0, 20}));
+        // The chest's prize cell, built at 200 and drawn at 80; the claim button under it takes the taps.
+        SceneObject* scaled = MakeRect("Chest Holder", &button->Object(), {200, 200}, {0, 20});
+        scaled->GetComponent<RectTransform>()->localScale = {kWofChestCellScale, kWofChestCellScale, 1};
+        scaled->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+        if (SceneObject* cell = Ports::Get<RewardCellsPort>().BuildPrizeItemCell(*scaled, "Chest")) {
+            cell->SetActive(true);
+            chest->_itemDisplay = Weak<SceneObject>(cell);
+        } else {
+            chest->_chestImage = Weak<Image>(Picture("Chest", &button->Object(), {80, 80}, {0, 20}));
+        }
         chest->_pointsNeededText =
             Weak<Text>(Label("Points Needed", &button->Object(), {110, 36}, {0, -45}, 20));
         chest->_tooltipStyle = Weak<SceneObject>(tooltipStyle);

@@ -33,6 +33,7 @@ namespace bluegray {
 class DomainContext;
 
 class Button;
+class CanvasGroup;
 class GameEventComponent;
 class Image;
 class RectTransform;
@@ -44,15 +45,18 @@ class UIEventDetails;
 class UIWofComponentPrizeChest;
 class WheelSpin;
 
-// One slot of the wheel: the prize's icon and amount.
+// One slot of the wheel: the prize's icon and amount; a tap opens the item's tooltip.
 class UIWofSegment final : public Component {
   public:
     Weak<Image> _icon;
     Weak<Text> _amount;
+    Weak<Button> _button;
     std::int32_t SegmentId = 0;
     WheelOfFortuneItem _wheelOfFortuneItem;
 
     void DisplayReward(const WheelOfFortuneItem& item);
+    // The catalogue item's title and description in a tooltip beside the slot.
+    void ShowTooltip();
 };
 
 class UIWofCustomActions final : public Component {
@@ -79,6 +83,9 @@ class UIWofCustomActions final : public Component {
     Weak<Text> _overlayLabel;
     Weak<Image> _overlayIcon;
     Weak<Button> _infoButton;
+    Weak<Image> _eventIcon;
+    // The information pane with the event's description, hidden until asked for.
+    Weak<CanvasGroup> _informationHolder;
     Weak<Text> _informationLabel;
     Weak<WheelSpin> _wheelSpin;
     Weak<SceneObject> _refreshParticlesObject;
@@ -93,6 +100,8 @@ class UIWofCustomActions final : public Component {
     void SetEvent(std::shared_ptr<GameEvent> gameEvent, const GameEventComponent* gameEventComponent,
                   bool shouldRefresh);
     void SetEventComponents();
+    void ShowInformation();
+    void HideInformation();
     void SetWheel();
     void SetBottomAreaTexts();
     void SetSlider();

@@ -734,7 +734,25 @@ TEST_F(TrailReachedTest,
                    R"({"trailType":1,"eventType":2,"option":1})";
     }));
     ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
-    // The picture covers the screen once more and is released; the trail view is back.
+    // The picture covers the screen once more; the map then shows the way ahead until the player
+    // closes it (the picture's leaving waits under it, the map stopping the game's clock), and the
+    // trail view is back.
+    ASSERT_TRUE(Wait([] { return Shown(kMapPage); }));
+    EXPECT_FALSE(dev.Requests(TrailRequests::ChooseOptionRoute).empty());
+    EXPECT_EQ(GameData::Instance().ActiveEvent->Id, 2) << "the trail moves on once the map is closed";
+    ASSERT_TRUE(Wait([] {
+        const Button* button = PlayerInput::Get(kMapButton).GetComponent<Button>();
+        return button->IsInteractable() && Reachable(kMapButton) && PlayerInput::TapIfReached(kMapButton);
+    })) <<
+        [] {
+            const SceneObject* top =
+                PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kMapButton)));
+            const Button* button = PlayerInput::Get(kMapButton).GetComponent<Button>();
+            return (top != nullptr ? top->Path() : std::string("nothing")) + " interactable " +
+                   std::to_string(button != nullptr && button->IsInteractable()) + " shown " +
+                   std::to_string(Shown(kMapButton));
+        }();
+    ASSERT_TRUE(Wait([] { return !Shown(kMapPage); }));
     ASSERT_TRUE(Wait([&] { return picture.Get() == nullptr; }));
     ASSERT_TRUE(Wait([] { return TrailViewNow().size == 14; }));
 
@@ -759,6 +777,61 @@ TEST_F(TrailReachedTest,
     }));
     EXPECT_EQ(cell->_amount->text, "1");
     EXPECT_EQ(cell->ItemData()->GetTitle(), "Trail chest");
+}
+
+TEST_F(TrailReachedTest, PastALandmarkALockedOneAheadHoldsThePartyOnTheMapWhichTheFortLeaves) {
+    // Past Cedar Ford the trail's next landmark asks for a castle of level 10; the player's is 5.
+    const ScopedFixtureFile world("trail-locked-ahead.json", "trail.json");
+    StartGame(R"({"VeldtrekEnabled": true})");
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(PanToTheOffice());
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+    GameData& data = GameData::Instance();
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 7; }));
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->IsLandmarkEvent(); }));
+    const std::string action = kRewards + std::string("/Panel/Action");
+    ASSERT_TRUE(Wait([&] { return Reachable(action.c_str()) && PlayerInput::TapIfReached(action.c_str()); }));
+    ASSERT_TRUE(Wait([&] { return TextAt(action + "/Text") == "Close"; }));
+    ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(action.c_str()); }));
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
+    // The map shows the way past Cedar Ford, with the lock of the landmark ahead: its button is
+    // hidden and the party waits.
+    const auto lockedMapShown = [] {
+        return Shown(kMapPage) && Shown((kNextLandmark + std::string("/Lock")).c_str());
+    };
+    ASSERT_TRUE(Wait(lockedMapShown));
+    for (int frame = 0; frame < 100; ++frame) engine->Step(0.02);
+    EXPECT_TRUE(lockedMapShown());
+    const auto mapButtonPressable = [] {
+        const Button* button = PlayerInput::Get(kMapButton).GetComponent<Button>();
+        return Shown(kMapButton) && button->IsInteractable();
+    };
+    EXPECT_FALSE(mapButtonPressable()) << "the map is left by the fort";
+    EXPECT_TRUE(data.IsTrailPaused());
+    EXPECT_EQ(TextAt(kNextLandmark + std::string("/Lock/Text")), "Needs a fort of level 10");
+    EXPECT_EQ(SettledLayoutProblems(), "");
+    ASSERT_TRUE(Wait([] { return Reachable(kFort) && PlayerInput::TapIfReached(kFort); }));
+    ASSERT_TRUE(Wait([] { return Manager() == nullptr && InterfaceShown(); }));
+
+    // Back on the trail, the server has the party past Cedar Ford before the locked landmark: the
+    // map opens by itself and stays open (asked for twice, it only opens), and no walk starts.
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(PanToTheOffice());
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+    ASSERT_TRUE(Wait(
+        [&] { return Manager() != nullptr && data.ActiveEvent != nullptr && data.ActiveEvent->Id == 3; }));
+    ASSERT_TRUE(data.ActiveTrail->LandmarkEvent->IsLocked());
+    ASSERT_TRUE(Wait(lockedMapShown));
+    for (int frame = 0; frame < 100; ++frame) engine->Step(0.02);
+    EXPECT_TRUE(lockedMapShown()) << "opened, never toggled closed again";
+    EXPECT_FALSE(mapButtonPressable());
+    EXPECT_FALSE(data.IsWalking());
+    EXPECT_EQ(data.ActiveEvent->MilesLeft(), data.ActiveEvent->MilesToGo);
+    ASSERT_TRUE(Wait([] { return Reachable(kFort) && PlayerInput::TapIfReached(kFort); }));
+    ASSERT_TRUE(Wait([] { return Manager() == nullptr && InterfaceShown(); }));
 }
 
 TEST_F(TrailReachedTest, AMemberWhoseCardIsTappedGreetsAndOnTheWayTheirLinesComeNowAndThen) {

@@ -5,11 +5,14 @@
 
 #include "foundation/engine/service_locator.hpp"
 #include "model/state/texts.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "trail/journey/character_cards.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
+#include "trail/ui/ui_component_destination_card.hpp"
 #include "trail/ui/ui_component_event_choice_button.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -34,6 +37,21 @@ void UIComponentEventChoices::Awake() {
         ServiceLocator::Register<UIComponentEventChoices>(this);
     if (CanvasGroup* group = _canvasGroup.Get()) group->alpha = 0;
     if (RectTransform* rect = _rectTransform.Get()) rect->anchoredPosition.y = kHiddenY;
+}
+
+void UIComponentEventChoices::OnEnable() {
+    StartRoutine(ChooseAsync());
+}
+
+Routine UIComponentEventChoices::ChooseAsync() {
+    if (!UIComponentDestinationCard::IsAutoPlayEnabled) co_return;
+    while (!_buttonsCreated) co_await NextFrame{};
+    const std::vector<UIComponentEventChoiceButton*> shown = Buttons();
+    if (shown.empty()) co_return;
+    const Weak<UIComponentEventChoiceButton> first(shown.front());
+    co_await WaitSeconds{0.2};
+    if (UIComponentEventChoiceButton* button = first.Get())
+        if (ScaleButton* press = button->Button()) press->Press();
 }
 
 void UIComponentEventChoices::OnDestroy() {
@@ -84,7 +102,14 @@ void UIComponentEventChoices::Set(std::shared_ptr<ActiveEvent> activeEvent) {
 }
 
 void UIComponentEventChoices::SetForCharacters(const EventChoice& choice) {
-    // The view closes in on the party, a little left and down, while a member is picked.
+    // The party's cards stand over the list while a member is picked, and the view closes in on
+    // the party, a little left and down.
+    if (ServiceLocator::Has<UIComponentCharacterCards>()) {
+        UIComponentCharacterCards* cards = ServiceLocator::Get<UIComponentCharacterCards>();
+        if (RectTransform* rect = cards->Object().GetComponent<RectTransform>())
+            rect->anchoredPosition = {0, UIComponentCharacterCards::kOverChoicesY};
+        cards->Show(0);
+    }
     if (VeldtrekCameraManager* cameras = VeldtrekCameraManager::Existing())
         cameras->ZoomInTrailCamera(VeldtrekCameraManager::kTrailRestingSize, 1.5f, -0.28f, -0.331f);
     views::SetText(_characterDescriptionLabel, choice.ActorBrief);
@@ -111,6 +136,7 @@ void UIComponentEventChoices::SetForCharacters(const EventChoice& choice) {
                 button->SetAsCharacter(member, order, choice);
         }
     }
+    StartRoutine(ChooseAsync());
     _buttonsCreated = true;
 }
 

@@ -2854,6 +2854,8 @@ std::span<const Term> BuiltIn() {
         {"JoinCommunity", "Join the community"},
         {"More", "More"},
         {"VipLoginStreak", "Login streak"},
+        {"VeldtrekStashButton", "Stash"},
+        {"VeldtrekTravelLogButton", "Travel log"},
     };
     // clang-format on
     return kTerms;

@@ -8,7 +8,6 @@
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/widget_tweens.hpp"
-#include "trail/journey/character_cards.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
@@ -102,14 +101,7 @@ void UIComponentEventChoices::Set(std::shared_ptr<ActiveEvent> activeEvent) {
 }
 
 void UIComponentEventChoices::SetForCharacters(const EventChoice& choice) {
-    // The party's cards stand over the list while a member is picked, and the view closes in on
-    // the party, a little left and down.
-    if (ServiceLocator::Has<UIComponentCharacterCards>()) {
-        UIComponentCharacterCards* cards = ServiceLocator::Get<UIComponentCharacterCards>();
-        if (RectTransform* rect = cards->Object().GetComponent<RectTransform>())
-            rect->anchoredPosition = {0, UIComponentCharacterCards::kOverChoicesY};
-        cards->Show(0);
-    }
+    // The view closes in on the party, a little left and down, while a member is picked.
     if (VeldtrekCameraManager* cameras = VeldtrekCameraManager::Existing())
         cameras->ZoomInTrailCamera(VeldtrekCameraManager::kTrailRestingSize, 1.5f, -0.28f, -0.331f);
     views::SetText(_characterDescriptionLabel, choice.ActorBrief);

@@ -431,7 +431,8 @@ SceneObject* UIComponentOutcomeOverlay::Build(SceneObject& parent) {
     overlay->_bottomCover = Weak<Image>(cover("Bottom Cover", 0));
 
     SceneObject* header = MakeRect("Header", root, {1000, 220}, {0, 0});
-    AnchorToTop(*header, 130);
+    // Inside the top cover, under the screen's top edge.
+    AnchorToTop(*header, -kTopCoverHeight / 2);
     overlay->_textsCanvasGroup = Weak<CanvasGroup>(header->AddComponent<CanvasGroup>());
     Text* title = Label("Title", header, {1000, 90}, {0, 40}, 52);
     title->alignment = Text::Alignment::Center;

@@ -84,6 +84,8 @@ constexpr const char* kRewards = "VT Canvas/VT - Trail View/Modals/Modal - VT Ma
 constexpr const char* kHourPointer = "VT Canvas/VT - Trail View/Header/Date Widget/Pointer";
 constexpr const char* kDayLabel = "VT Canvas/VT - Trail View/Header/Date Widget/Day";
 constexpr const char* kTrailCamera = "VT Cameras/Trail Camera";
+constexpr const char* kDestinationCard = "VT Canvas/VT - Trail View/Destination Widget/Destination Card";
+constexpr const char* kCards = "VT Canvas/VT - Trail View/Character Cards";
 
 constexpr const char* kBubble = "VT Canvas/Speech Bubble";
 constexpr const char* kBubbleText = "VT Canvas/Speech Bubble/Text";
@@ -621,6 +623,17 @@ TEST_F(TrailReachedTest, TheMapHoldsTheWalkItsLandmarkShowsItsRewardsAndTravelli
     EXPECT_EQ(TextAt(kMapButton + std::string("/Text")), "Back to the trail");
     EXPECT_EQ(SettledLayoutProblems(), "");
     EXPECT_EQ(data.ActiveEvent->MilesLeft(), milesLeft) << "no step while the map shows";
+    // Nothing of the trail view stands over the map: the destination card and the party's cards
+    // have gone; the mini map has come up, its current section's arrow on.
+    EXPECT_EQ(CanvasGroup::For(PlayerInput::Get(kDestinationCard)).alpha, 0);
+    ASSERT_TRUE(Wait([] {
+        for (const char* card : {"Card", "Card (2)", "Card (3)", "Card (4)"})
+            if (CanvasGroup::For(PlayerInput::Get(kCards + std::string("/") + card)).alpha > 0) return false;
+        return true;
+    }));
+    ASSERT_TRUE(Wait(
+        [] { return CanvasGroup::For(PlayerInput::Get(kMapPage + std::string("/Mini Map"))).alpha == 1; }));
+    ASSERT_TRUE(Wait([] { return Shown((kMapPage + std::string("/Mini Map/Point/Arrow")).c_str()); }));
 
     // The landmark ahead opens its rewards: far ahead, the action travels on.
     ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kNextLandmark); }));
@@ -655,6 +668,11 @@ TEST_F(TrailReachedTest, TheMapHoldsTheWalkItsLandmarkShowsItsRewardsAndTravelli
     }));
     EXPECT_EQ(engine->TimeScale(), 1);
     ASSERT_TRUE(Wait([&] { return data.IsWalking(); }));
+    // Closed, the destination card and the party's cards are back.
+    ASSERT_TRUE(Wait([] {
+        return CanvasGroup::For(PlayerInput::Get(kDestinationCard)).alpha == 1 &&
+               CanvasGroup::For(PlayerInput::Get(kCards + std::string("/Card"))).alpha == 1;
+    }));
 
     // Open again, and closed by the map button: the clock runs and the party walks on.
     ASSERT_TRUE(Wait([] {

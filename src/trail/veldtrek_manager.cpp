@@ -29,6 +29,7 @@
 #include "platform/widgets/page_container.hpp"
 #include "trail/journey/character_cards.hpp"
 #include "trail/journey/intro_message.hpp"
+#include "trail/journey/ui_component_promo_button.hpp"
 #include "trail/journey/veldtrek_store_pack.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/ntp_time.hpp"
@@ -220,6 +221,8 @@ void VeldtrekManager::OnConfigData(const JsonNode& config) {
 void VeldtrekManager::OnInitData(const JsonNode& init) {
     if (init.is_null()) return;
     GameData::Instance().LoadInitData(init);
+    // The trail's offers may have changed: the header's offer button looks again.
+    if (tj::Member(init, "store") != nullptr) UIComponentPromoButton::CheckForPromoButtons();
     // After a login again the trail's data are back: the cover goes and the walk goes on.
     ShowOverlayLoader(false);
     if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance())

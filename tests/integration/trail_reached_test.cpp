@@ -84,6 +84,8 @@ constexpr const char* kRewards = "VT Canvas/VT - Trail View/Modals/Modal - VT Ma
 constexpr const char* kHourPointer = "VT Canvas/VT - Trail View/Header/Date Widget/Pointer";
 constexpr const char* kDayLabel = "VT Canvas/VT - Trail View/Header/Date Widget/Day";
 constexpr const char* kTrailCamera = "VT Cameras/Trail Camera";
+constexpr const char* kDestinationCard = "VT Canvas/VT - Trail View/Destination Widget/Destination Card";
+constexpr const char* kCards = "VT Canvas/VT - Trail View/Character Cards";
 
 constexpr const char* kBubble = "VT Canvas/Speech Bubble";
 constexpr const char* kBubbleText = "VT Canvas/Speech Bubble/Text";
@@ -621,6 +623,17 @@ TEST_F(TrailReachedTest, TheMapHoldsTheWalkItsLandmarkShowsItsRewardsAndTravelli
     EXPECT_EQ(TextAt(kMapButton + std::string("/Text")), "Back to the trail");
     EXPECT_EQ(SettledLayoutProblems(), "");
     EXPECT_EQ(data.ActiveEvent->MilesLeft(), milesLeft) << "no step while the map shows";
+    // Nothing of the trail view stands over the map: the destination card and the party's cards
+    // have gone; the mini map has come up, its current section's arrow on.
+    EXPECT_EQ(CanvasGroup::For(PlayerInput::Get(kDestinationCard)).alpha, 0);
+    ASSERT_TRUE(Wait([] {
+        for (const char* card : {"Card", "Card (2)", "Card (3)", "Card (4)"})
+            if (CanvasGroup::For(PlayerInput::Get(kCards + std::string("/") + card)).alpha > 0) return false;
+        return true;
+    }));
+    ASSERT_TRUE(Wait(
+        [] { return CanvasGroup::For(PlayerInput::Get(kMapPage + std::string("/Mini Map"))).alpha == 1; }));
+    ASSERT_TRUE(Wait([] { return Shown((kMapPage + std::string("/Mini Map/Point/Arrow")).c_str()); }));
 
     // The landmark ahead opens its rewards: far ahead, the action travels on.
     ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kNextLandmark); }));
@@ -655,6 +668,11 @@ TEST_F(TrailReachedTest, TheMapHoldsTheWalkItsLandmarkShowsItsRewardsAndTravelli
     }));
     EXPECT_EQ(engine->TimeScale(), 1);
     ASSERT_TRUE(Wait([&] { return data.IsWalking(); }));
+    // Closed, the destination card and the party's cards are back.
+    ASSERT_TRUE(Wait([] {
+        return CanvasGroup::For(PlayerInput::Get(kDestinationCard)).alpha == 1 &&
+               CanvasGroup::For(PlayerInput::Get(kCards + std::string("/Card"))).alpha == 1;
+    }));
 
     // Open again, and closed by the map button: the clock runs and the party walks on.
     ASSERT_TRUE(Wait([] {
@@ -734,7 +752,25 @@ TEST_F(TrailReachedTest,
                    R"({"trailType":1,"eventType":2,"option":1})";
     }));
     ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
-    // The picture covers the screen once more and is released; the trail view is back.
+    // The picture covers the screen once more; the map then shows the way ahead until the player
+    // closes it (the picture's leaving waits under it, the map stopping the game's clock), and the
+    // trail view is back.
+    ASSERT_TRUE(Wait([] { return Shown(kMapPage); }));
+    EXPECT_FALSE(dev.Requests(TrailRequests::ChooseOptionRoute).empty());
+    EXPECT_EQ(GameData::Instance().ActiveEvent->Id, 2) << "the trail moves on once the map is closed";
+    ASSERT_TRUE(Wait([] {
+        const Button* button = PlayerInput::Get(kMapButton).GetComponent<Button>();
+        return button->IsInteractable() && Reachable(kMapButton) && PlayerInput::TapIfReached(kMapButton);
+    })) <<
+        [] {
+            const SceneObject* top =
+                PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kMapButton)));
+            const Button* button = PlayerInput::Get(kMapButton).GetComponent<Button>();
+            return (top != nullptr ? top->Path() : std::string("nothing")) + " interactable " +
+                   std::to_string(button != nullptr && button->IsInteractable()) + " shown " +
+                   std::to_string(Shown(kMapButton));
+        }();
+    ASSERT_TRUE(Wait([] { return !Shown(kMapPage); }));
     ASSERT_TRUE(Wait([&] { return picture.Get() == nullptr; }));
     ASSERT_TRUE(Wait([] { return TrailViewNow().size == 14; }));
 
@@ -759,6 +795,61 @@ TEST_F(TrailReachedTest,
     }));
     EXPECT_EQ(cell->_amount->text, "1");
     EXPECT_EQ(cell->ItemData()->GetTitle(), "Trail chest");
+}
+
+TEST_F(TrailReachedTest, PastALandmarkALockedOneAheadHoldsThePartyOnTheMapWhichTheFortLeaves) {
+    // Past Cedar Ford the trail's next landmark asks for a castle of level 10; the player's is 5.
+    const ScopedFixtureFile world("trail-locked-ahead.json", "trail.json");
+    StartGame(R"({"VeldtrekEnabled": true})");
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(PanToTheOffice());
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+    GameData& data = GameData::Instance();
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 7; }));
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->IsLandmarkEvent(); }));
+    const std::string action = kRewards + std::string("/Panel/Action");
+    ASSERT_TRUE(Wait([&] { return Reachable(action.c_str()) && PlayerInput::TapIfReached(action.c_str()); }));
+    ASSERT_TRUE(Wait([&] { return TextAt(action + "/Text") == "Close"; }));
+    ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(action.c_str()); }));
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
+    // The map shows the way past Cedar Ford, with the lock of the landmark ahead: its button is
+    // hidden and the party waits.
+    const auto lockedMapShown = [] {
+        return Shown(kMapPage) && Shown((kNextLandmark + std::string("/Lock")).c_str());
+    };
+    ASSERT_TRUE(Wait(lockedMapShown));
+    for (int frame = 0; frame < 100; ++frame) engine->Step(0.02);
+    EXPECT_TRUE(lockedMapShown());
+    const auto mapButtonPressable = [] {
+        const Button* button = PlayerInput::Get(kMapButton).GetComponent<Button>();
+        return Shown(kMapButton) && button->IsInteractable();
+    };
+    EXPECT_FALSE(mapButtonPressable()) << "the map is left by the fort";
+    EXPECT_TRUE(data.IsTrailPaused());
+    EXPECT_EQ(TextAt(kNextLandmark + std::string("/Lock/Text")), "Needs a fort of level 10");
+    EXPECT_EQ(SettledLayoutProblems(), "");
+    ASSERT_TRUE(Wait([] { return Reachable(kFort) && PlayerInput::TapIfReached(kFort); }));
+    ASSERT_TRUE(Wait([] { return Manager() == nullptr && InterfaceShown(); }));
+
+    // Back on the trail, the server has the party past Cedar Ford before the locked landmark: the
+    // map opens by itself and stays open (asked for twice, it only opens), and no walk starts.
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(PanToTheOffice());
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+    ASSERT_TRUE(Wait(
+        [&] { return Manager() != nullptr && data.ActiveEvent != nullptr && data.ActiveEvent->Id == 3; }));
+    ASSERT_TRUE(data.ActiveTrail->LandmarkEvent->IsLocked());
+    ASSERT_TRUE(Wait(lockedMapShown));
+    for (int frame = 0; frame < 100; ++frame) engine->Step(0.02);
+    EXPECT_TRUE(lockedMapShown()) << "opened, never toggled closed again";
+    EXPECT_FALSE(mapButtonPressable());
+    EXPECT_FALSE(data.IsWalking());
+    EXPECT_EQ(data.ActiveEvent->MilesLeft(), data.ActiveEvent->MilesToGo);
+    ASSERT_TRUE(Wait([] { return Reachable(kFort) && PlayerInput::TapIfReached(kFort); }));
+    ASSERT_TRUE(Wait([] { return Manager() == nullptr && InterfaceShown(); }));
 }
 
 TEST_F(TrailReachedTest, AMemberWhoseCardIsTappedGreetsAndOnTheWayTheirLinesComeNowAndThen) {

@@ -244,6 +244,19 @@ TEST_F(TrailEventScreensTest, AChoiceIsSentAtOnceUnlessItCostsADayWhichTakesTwoS
     }
 }
 
+TEST_F(TrailEventScreensTest, WithTheDevelopersAutoPlayTheFirstChoicePressesItself) {
+    // Without the switch no choice goes by itself (the tests above press each one).
+    UIComponentDestinationCard::IsAutoPlayEnabled = true;
+    struct Off {
+        ~Off() { UIComponentDestinationCard::IsAutoPlayEnabled = false; }
+    } off;
+    ReachEvent(9);
+    Steps(10);
+    ASSERT_EQ(Sent(TrailRequests::ChooseOptionRoute).size(), 1u);
+    EXPECT_EQ(boost::json::serialize(Sent(TrailRequests::ChooseOptionRoute).back().body),
+              R"({"trailType":1,"eventType":9,"option":1})");
+}
+
 TEST_F(TrailEventScreensTest, ARefusedChoiceBringsTheChoicesBackWithANotice) {
     ReachEvent(9);
     const auto reached = data.ActiveEvent;

@@ -310,8 +310,9 @@ void UIComponentCharacterCards::Show(float delay) {
             TweenRunner::Instance().KillTweensOf(group);
             group->alpha = 0;
             rect->localScale = Vector3{kSmallScale, kSmallScale, kSmallScale};
-            Scale(*rect, 1, kScaleSeconds)->SetDelay(start).SetEase(Ease::OutBack);
-            Fade(*group, 1, kFadeSeconds)->SetDelay(start).SetEase(Ease::Linear);
+            // Real time: the trail map, which stops the game's clock, hides and shows the row.
+            Scale(*rect, 1, kScaleSeconds)->SetDelay(start).SetEase(Ease::OutBack).SetUpdate(true);
+            Fade(*group, 1, kFadeSeconds)->SetDelay(start).SetEase(Ease::Linear).SetUpdate(true);
             _isVisible = true;
         }
     };
@@ -339,8 +340,11 @@ void UIComponentCharacterCards::Hide(float delay) {
         TweenRunner::Instance().KillTweensOf(group);
         group->alpha = 1;
         rect->localScale = Vector3::One();
-        Scale(*rect, kSmallScale, kScaleSeconds)->SetDelay(delay + starts[i]).SetEase(Ease::InBack);
-        Fade(*group, 0, kFadeSeconds)->SetDelay(delay + starts[i]).SetEase(Ease::Linear);
+        Scale(*rect, kSmallScale, kScaleSeconds)
+            ->SetDelay(delay + starts[i])
+            .SetEase(Ease::InBack)
+            .SetUpdate(true);
+        Fade(*group, 0, kFadeSeconds)->SetDelay(delay + starts[i]).SetEase(Ease::Linear).SetUpdate(true);
     }
     _isVisible = false;
 }
@@ -380,7 +384,8 @@ UIComponentCharacterStatsBar* BuildCardBar(SceneObject& holder, const std::strin
 SceneObject* UIComponentCharacterCards::Build(SceneObject& view) {
     using namespace views;
     SceneObject* root = MakeRect("Character Cards", &view, {1040, 300});
-    AnchorToBottom(*root, 370);
+    root->GetComponent<RectTransform>()->pivot = {0.5f, 0};
+    AnchorToBottom(*root, kRestY);
     auto* cards = root->AddComponent<UIComponentCharacterCards>();
     for (int i = 0; i < 4; ++i) {
         const std::string name = i == 0 ? "Card" : "Card (" + std::to_string(i + 1) + ")";

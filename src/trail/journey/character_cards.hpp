@@ -96,6 +96,8 @@ class UIComponentCharacterCards : public Component {
     static constexpr float kScaleSeconds = 0.6f;
     static constexpr float kFadeSeconds = 0.3f;
     static constexpr float kSmallScale = 0.2f;
+    // The row's bottom edge over the screen's bottom, at rest: over the bottom menu.
+    static constexpr float kRestY = 200;
 
     std::vector<Weak<UIComponentCharacterCard>> _characterCards;
     bool _isVisible = true;

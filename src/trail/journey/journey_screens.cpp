@@ -24,6 +24,9 @@ void JourneyScreens::AttachTo(SceneObject& canvas) {
         // The party's cards under the view's menu and modals.
         SceneObject* cards = UIComponentCharacterCards::Build(*view);
         cards->SetSiblingIndex(modals->SiblingIndex());
+        if (VeldUIView* root = view->GetComponent<VeldUIView>())
+            root->_characterCards =
+                Weak<UIComponentCharacterCards>(cards->GetComponent<UIComponentCharacterCards>());
         UIModalJourneyManagement::Build(*modals);
     }
     // Over the trail view and the event overlay (which fade with the events): the message modal,

@@ -10,6 +10,7 @@
 
 #include "foundation/engine/service_locator.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
@@ -81,6 +82,13 @@ void UIComponentCharacter::Set(std::shared_ptr<Character> character) {
     CharacterId = _character ? _character->Id : -1;
     if (const SpriteRenderer* renderer = _spriteRenderer.Get())
         _originalSortingOrder = renderer->sortingOrder;
+}
+
+void UIComponentCharacter::Awake() {
+    if (BoxCollider2D* box = GetComponent<BoxCollider2D>()) {
+        _boxCollider2D = Weak<BoxCollider2D>(box);
+        _originalColliderSize = box->size;
+    }
 }
 
 void UIComponentCharacter::Start() {
@@ -284,6 +292,7 @@ Routine UIComponentCharacter::RunVisit(bool healing) {
     const Weak<UIComponentCharacter> visited(member);
     ChangeSortingOrder(false);
     co_await WalkIn();
+    MoveCharacterOutOfTheLine(true);
     RotateCharacter(CharacterId < memberId);
     const float targetX =
         member != nullptr ? WidgetTransform::Of(member->Object()).localPosition.x : _originalX;
@@ -312,6 +321,7 @@ Routine UIComponentCharacter::RunVisit(bool healing) {
         StartAnimationAsync(afflicted ? CharacterAnimation::WalkAfflicted : CharacterAnimation::Walk, -1));
     co_await WalkLeg(_originalX);
     StopWalking();
+    MoveCharacterOutOfTheLine(false);
     RotateCharacter(false);
     ChangeSortingOrder(true);
     _isPlayingCustomAnimation = false;
@@ -340,6 +350,7 @@ Routine UIComponentCharacter::RunEventCustomAction(CharacterAnimation animationS
     _animationDuration = GetCharacterMoveSpeed(targetX, _originalX);
     ChangeSortingOrder(false);
     co_await WalkIn();
+    MoveCharacterOutOfTheLine(true);
     RotateCharacter(direction == Direction::East);
     co_await WalkLeg(targetX);
     const bool afflicted = Afflicted();
@@ -380,6 +391,7 @@ Routine UIComponentCharacter::RunStopEventCustomAction() {
     StopWalking();
     RotateCharacter(false);
     ChangeSortingOrder(true);
+    MoveCharacterOutOfTheLine(false);
     _isPlayingCustomAnimation = false;
 }
 
@@ -396,11 +408,13 @@ Routine UIComponentCharacter::RunDeserting() {
     ChangeSortingOrder(false);
     co_await StartAnimationAsync(CharacterAnimation::Sad, 1);
     co_await WalkIn();
+    MoveCharacterOutOfTheLine(true);
     RotateCharacter(true);
     co_await WalkLeg(kOffScreenX);
     StopWalking();
     RotateCharacter(false);
     ChangeSortingOrder(true);
+    MoveCharacterOutOfTheLine(false);
     _isPlayingCustomAnimation = false;
     WidgetTransform::Of(Object()).localPosition.x = _originalX;
     Object().SetActive(false);
@@ -409,6 +423,12 @@ Routine UIComponentCharacter::RunDeserting() {
 void UIComponentCharacter::ChangeSortingOrder(bool resetToDefault) {
     if (SpriteRenderer* renderer = _spriteRenderer.Get())
         renderer->sortingOrder = resetToDefault ? _originalSortingOrder : _originalSortingOrder + 1;
+}
+
+void UIComponentCharacter::MoveCharacterOutOfTheLine(bool isOutOfTheLine) {
+    if (BoxCollider2D* box = _boxCollider2D.Get())
+        box->size = isOutOfTheLine ? Vector2{_originalColliderSize.x, _originalColliderSize.y - 0.5f}
+                                   : _originalColliderSize;
 }
 
 void UIComponentCharacter::RotateCharacter(bool isRotated) {

@@ -23,11 +23,13 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/geometry.hpp"
 #include "trail/party/floating_number.hpp"
 
 namespace bluegray {
+class BoxCollider2D;
 class SpriteRenderer;
-}
+}  // namespace bluegray
 
 namespace bluegray::ZOLT::Veldtrek {
 
@@ -134,10 +136,18 @@ class UIComponentCharacter : public Component {
 
     // In front of the line (one above its own order), or back.
     void ChangeSortingOrder(bool resetToDefault);
+    // Out of the line the figure's box stands half a unit lower (so that it passes the others),
+    // back in it has its size again. A figure without a box has nothing to change.
+    void MoveCharacterOutOfTheLine(bool isOutOfTheLine);
     // Faces the other way (the sprite drawn mirrored).
     void RotateCharacter(bool isRotated);
 
+    // The figure's box, found when it is created, and its size then.
+    Weak<BoxCollider2D> _boxCollider2D;
+    Vector2 _originalColliderSize{};
+
   protected:
+    void Awake() override;
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;

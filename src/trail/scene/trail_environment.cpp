@@ -257,6 +257,10 @@ Routine TrailEnvironment::RunCheckForUpcomingEvent(std::int32_t milesLeft) {
     const EventTypeDefinition type =
         animation != nullptr ? animation->EventType() : EventTypeDefinition::None;
     data.SetIsStormyWeather(type == EventTypeDefinition::ThunderstormDilemma);
+    // The wide view of the event ahead, but for the supplies and the storm, which play close up.
+    if (type != EventTypeDefinition::UnsealedSupplies && type != EventTypeDefinition::ThunderstormDilemma)
+        if (VeldtrekCameraManager* cameras = VeldtrekCameraManager::Existing())
+            cameras->ZoomOutTrailCamera(VeldtrekCameraManager::kTrailEventSize, 3, -0.339f, 0);
     RemoveGraves();
 }
 

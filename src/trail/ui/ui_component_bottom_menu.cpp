@@ -65,7 +65,9 @@ void UIComponentBottomMenu::OnRefresh() {
     ToggleMapButton(true, !LandmarkAheadLocked());
 }
 
-void UIComponentBottomMenu::ToggleVeldMap(bool /*forceShow*/) {
+void UIComponentBottomMenu::ToggleVeldMap(bool forceShow) {
+    if (forceShow)
+        if (const UIVTTrailMap* page = MapPage(); page != nullptr && page->IsVisible()) return;
     StartRoutine(RunToggleVeldMap());
 }
 
@@ -133,17 +135,18 @@ SceneObject* UIComponentBottomMenu::Build(SceneObject& parent) {
     SceneObject* root = MakeRect("Bottom Menu", &parent, {1080, 200});
     AnchorToBottom(*root, 100);
     auto* menu = root->AddComponent<UIComponentBottomMenu>();
-    auto* map = MakeButton<ScaleButton>("Map", root, {360, 140}, {300, 0}, std::string(), 32);
-    if (Image* image = map->Object().GetComponent<Image>()) image->color = Color{0.36f, 0.2f, 0.1f, 1};
-    if (Text* caption = Caption(map)) {
-        caption->color = Color::White();
-        caption->text = texts::Term("GoToMapButton");
-    }
-    menu->_mapButton = Weak<ScaleButton>(map);
-    auto* fort = MakeButton<ScaleButton>("Fort", root, {360, 140}, {-300, 0}, TermKey{"VeldtrekFortButton"});
-    if (Image* image = fort->Object().GetComponent<Image>()) image->color = Color{0.36f, 0.2f, 0.1f, 1};
-    if (Text* caption = Caption(fort)) caption->color = Color::White();
-    menu->_fortButton = Weak<ScaleButton>(fort);
+    // Four buttons side by side: the fort, the stash, the travel log and the map.
+    const auto button = [root](const char* name, float x, TermKey caption) {
+        auto* made = MakeButton<ScaleButton>(name, root, {250, 140}, {x, 0}, caption);
+        if (Image* image = made->Object().GetComponent<Image>()) image->color = Color{0.36f, 0.2f, 0.1f, 1};
+        if (Text* text = Caption(made)) text->color = Color::White();
+        return Weak<ScaleButton>(made);
+    };
+    menu->_fortButton = button("Fort", -405, TermKey{"VeldtrekFortButton"});
+    menu->_stashButton = button("Stash", -135, TermKey{"VeldtrekStashButton"});
+    menu->_travelLogButton = button("Travel Log", 135, TermKey{"VeldtrekTravelLogButton"});
+    // The map button's caption changes with the map (to the trail and back): set by code.
+    menu->_mapButton = button("Map", 405, TermKey{"GoToMapButton"});
     return root;
 }
 

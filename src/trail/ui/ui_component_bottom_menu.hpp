@@ -1,6 +1,7 @@
-// The trail screen's bottom menu: the map button opens and closes the trail map, and the fort
+// The trail screen's bottom menu: the map button opens and closes the trail map, the fort
 // button goes back to the main game, shown once the trail has handed over to it
-// ("VeldTransitionEnabled" in the secure preferences).
+// ("VeldTransitionEnabled" in the secure preferences), and the stash and travel-log buttons
+// stand between them with no action of their own.
 //
 // Points of attention:
 // - The map button is always shown by a refresh of the trail or its event, and pressable only
@@ -20,8 +21,15 @@ class UIComponentBottomMenu : public Component {
   public:
     Weak<ScaleButton> _mapButton;
     Weak<ScaleButton> _fortButton;
+    // Shown as placed, with nothing behind them yet.
+    Weak<ScaleButton> _stashButton;
+    Weak<ScaleButton> _travelLogButton;
 
-    // Opens the trail map, or closes it when it shows (`forceShow` changes nothing).
+    ScaleButton* MapButton() const { return _mapButton.Get(); }
+
+    // Opens the trail map, or closes it when it shows. Forced (`forceShow`), it only opens: the
+    // trail's start and a refresh with a locked landmark ahead both ask for the map, and the
+    // second ask must not close what the first opened.
     void ToggleVeldMap(bool forceShow);
     void ToggleMapButton(bool isActive, bool interactable);
     void ToggleMapButtonShown(bool isActive);

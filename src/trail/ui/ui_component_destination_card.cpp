@@ -4,12 +4,29 @@
 #include "foundation/format/number_format.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/party/ui_component_speech_bubble.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
+namespace {
+
+// The card's fade, set at once for no duration. Real time: the open map stops the game's clock.
+void FadeCard(const Weak<CanvasGroup>& weak, float alpha, float duration) {
+    CanvasGroup* group = weak.Get();
+    if (group == nullptr) return;
+    TweenRunner::Instance().KillTweensOf(group);
+    if (duration <= 0) {
+        group->alpha = alpha;
+        return;
+    }
+    Fade(*group, alpha, duration)->SetUpdate(true);
+}
+
+}  // namespace
 
 std::string UIComponentDestinationCard::MilesText(std::int32_t miles) {
     return Utils::FormatNumber(miles) + " Miles";
@@ -49,6 +66,14 @@ void UIComponentDestinationCard::Set() {
     views::SetText(_destinationName, data.ActiveTrail->LandmarkEvent->Name);
     views::SetText(_destinationDistance, MilesText(data.ActiveTrail->LandmarkEvent->MilesToGo));
     views::SetText(_totalDistanceTravelledText, TotalDistanceText(data.ActiveTrail->TotalMiles));
+}
+
+void UIComponentDestinationCard::Show(float duration) {
+    FadeCard(_canvasGroup, 1, duration);
+}
+
+void UIComponentDestinationCard::Hide(float duration) {
+    FadeCard(_canvasGroup, 0, duration);
 }
 
 void UIComponentDestinationCard::InitTimer(bool isPaused) {

@@ -28,6 +28,9 @@ class UIComponentDestinationCard : public Component {
     static std::string MilesText(std::int32_t miles);
 
     void Set();
+    // The card's alpha to 1 or 0 over `duration` seconds (the trail map fades it while it shows).
+    void Show(float duration);
+    void Hide(float duration);
     void InitTimer(bool isPaused);
     void UpdateTimer(long notUsed);
 

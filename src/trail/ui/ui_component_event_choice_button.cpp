@@ -13,6 +13,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "trail/journey/character_cards.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/party/party_and_wagon.hpp"
@@ -98,6 +99,8 @@ void UIComponentEventChoiceButton::OnCharacterChoice() {
     GameData& data = GameData::Instance();
     if (!_choice || !data.ActiveEvent) return;
     data.ActiveEvent->CurrentChoice = *_choice;
+    if (ServiceLocator::Has<UIComponentCharacterCards>())
+        ServiceLocator::Get<UIComponentCharacterCards>()->Hide(0);
     if (ServiceLocator::Has<UIComponentEventChoices>())
         ServiceLocator::Get<UIComponentEventChoices>()->Hide(0);
     if (ServiceLocator::Has<VeldUIView>())

@@ -5,11 +5,13 @@
 
 #include "foundation/engine/service_locator.hpp"
 #include "model/state/texts.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
+#include "trail/ui/ui_component_destination_card.hpp"
 #include "trail/ui/ui_component_event_choice_button.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -34,6 +36,21 @@ void UIComponentEventChoices::Awake() {
         ServiceLocator::Register<UIComponentEventChoices>(this);
     if (CanvasGroup* group = _canvasGroup.Get()) group->alpha = 0;
     if (RectTransform* rect = _rectTransform.Get()) rect->anchoredPosition.y = kHiddenY;
+}
+
+void UIComponentEventChoices::OnEnable() {
+    StartRoutine(ChooseAsync());
+}
+
+Routine UIComponentEventChoices::ChooseAsync() {
+    if (!UIComponentDestinationCard::IsAutoPlayEnabled) co_return;
+    while (!_buttonsCreated) co_await NextFrame{};
+    const std::vector<UIComponentEventChoiceButton*> shown = Buttons();
+    if (shown.empty()) co_return;
+    const Weak<UIComponentEventChoiceButton> first(shown.front());
+    co_await WaitSeconds{0.2};
+    if (UIComponentEventChoiceButton* button = first.Get())
+        if (ScaleButton* press = button->Button()) press->Press();
 }
 
 void UIComponentEventChoices::OnDestroy() {
@@ -111,6 +128,7 @@ void UIComponentEventChoices::SetForCharacters(const EventChoice& choice) {
                 button->SetAsCharacter(member, order, choice);
         }
     }
+    StartRoutine(ChooseAsync());
     _buttonsCreated = true;
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -46,6 +47,10 @@ class UIComponentEventChoices : public Component {
     void Show(float delay);
     void Hide(float delay);
 
+    // A developer's auto-play (`UIComponentDestinationCard::IsAutoPlayEnabled`): once the buttons
+    // are built, the first is pressed 0.2 s later. Nothing without the switch.
+    Routine ChooseAsync();
+
     // The buttons built now, in their order.
     std::vector<UIComponentEventChoiceButton*> Buttons() const;
 
@@ -53,6 +58,7 @@ class UIComponentEventChoices : public Component {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override { _buttonsCreated = false; }
     void OnDestroy() override;
 

@@ -8,9 +8,11 @@
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/page_container.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "trail/journey/character_cards.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/party/party_and_wagon.hpp"
@@ -20,6 +22,7 @@
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/ui/ui_component_event_choices.hpp"
 #include "trail/ui/ui_component_event_details.hpp"
+#include "trail/ui/ui_vt_trail_map.hpp"
 #include "trail/ui/veld_ui_view.hpp"
 #include "trail/veldtrek_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -38,6 +41,11 @@ void HideView() {
 
 void ShowView() {
     if (VeldUIView* view = View()) view->Show(0.25f);
+}
+
+UIComponentCharacterCards* CharacterCards() {
+    return ServiceLocator::Has<UIComponentCharacterCards>() ? ServiceLocator::Get<UIComponentCharacterCards>()
+                                                            : nullptr;
 }
 
 }  // namespace
@@ -196,6 +204,7 @@ Routine UIComponentOutcomeOverlay::RunShow(float delay, Section section) {
         co_return;
     }
     if (_bottomVisible) co_return;
+    if (UIComponentCharacterCards* cards = CharacterCards()) cards->Hide(0);
     if (Image* bottom = _bottomCover.Get()) OpenCover(*bottom, kBottomCoverHeight);
     _bottomVisible = true;
     HideView();
@@ -233,7 +242,7 @@ void UIComponentOutcomeOverlay::CloseCover(Image& cover) {
         .SetLink([image] { return static_cast<bool>(image); });
 }
 
-Routine UIComponentOutcomeOverlay::RunHide(float delay, Section section, bool /*showCharacterCards*/) {
+Routine UIComponentOutcomeOverlay::RunHide(float delay, Section section, bool showCharacterCards) {
     if (delay > 0) co_await WaitSeconds{delay};
     if (section != Section::Bottom) {
         if (!_topVisible) co_return;
@@ -245,9 +254,25 @@ Routine UIComponentOutcomeOverlay::RunHide(float delay, Section section, bool /*
         co_return;
     }
     if (!_bottomVisible) co_return;
-    if (Image* bottom = _bottomCover.Get()) CloseCover(*bottom);
+    if (Image* bottom = _bottomCover.Get()) {
+        CloseCover(*bottom);
+        // The cards come back as the bottom cover has gone.
+        if (showCharacterCards) {
+            const Weak<Image> cover(bottom);
+            StartRoutine(ShowCardsOnceClosed(cover));
+        }
+    }
     _bottomVisible = false;
     ShowView();
+}
+
+Routine UIComponentOutcomeOverlay::ShowCardsOnceClosed(Weak<Image> cover) {
+    const auto gone = [cover] {
+        const Image* image = cover.Get();
+        return image == nullptr || !image->Object().ActiveSelf();
+    };
+    co_await WaitUntil{gone};
+    if (UIComponentCharacterCards* cards = CharacterCards()) cards->Show(0);
 }
 
 void UIComponentOutcomeOverlay::UpdateHeader() {
@@ -297,6 +322,7 @@ Task<bool> UIComponentOutcomeOverlay::DisplayOutcome(std::string outcome) {
     } else {
         *pressed = true;
     }
+    if (UIComponentCharacterCards* cards = CharacterCards()) cards->Hide(0);
     const auto event = GameData::Instance().ActiveEvent;
     const bool landmark = event && event->IsLandmarkEvent();
     if (landmark) Show(0, Section::Bottom);
@@ -306,13 +332,20 @@ Task<bool> UIComponentOutcomeOverlay::DisplayOutcome(std::string outcome) {
     const auto continued = [pressed, self] { return *pressed || !self; };
     co_await WaitUntil{continued};
     if (!self) co_return false;
-    // The landmark's own scene leaves with the landmark's picture (the first landmark has none);
-    // every other event's scene object goes.
-    if (!landmark && ServiceLocator::Has<TrailEnvironment>())
-        ServiceLocator::Get<TrailEnvironment>()->DestroyLastEventAsset();
-    if (landmark && event->Id != 1 && ServiceLocator::Has<LandmarkHandler>())
-        if (LandmarkAsset* scene = ServiceLocator::Get<LandmarkHandler>()->ActiveLandmarkAsset())
+    // A landmark's own scene leaves with its picture, a moment before the covers go (the first
+    // landmark has none); every other event's scene object goes.
+    const bool landmarkScene = landmark && event->Id != 1;
+    LandmarkHandler* landmarks =
+        ServiceLocator::Has<LandmarkHandler>() ? ServiceLocator::Get<LandmarkHandler>() : nullptr;
+    if (landmarkScene) {
+        if (LandmarkAsset* scene = landmarks != nullptr ? landmarks->ActiveLandmarkAsset() : nullptr)
             scene->ExitLandmark();
+        co_await WaitSeconds{0.5};
+        if (!self) co_return false;
+    } else if (ServiceLocator::Has<TrailEnvironment>()) {
+        ServiceLocator::Get<TrailEnvironment>()->DestroyLastEventAsset();
+    }
+    PlaceCharacterCards(UIComponentCharacterCards::kRestY);
     CloseEvent(!landmark);
     const auto closed = [self] {
         const UIComponentOutcomeOverlay* overlay = self.Get();
@@ -323,7 +356,43 @@ Task<bool> UIComponentOutcomeOverlay::DisplayOutcome(std::string outcome) {
                (top == nullptr || !top->Object().ActiveInHierarchy());
     };
     co_await WaitUntil{closed};
+    // Past a landmark the map shows the way ahead until the player closes it.
+    if (landmarkScene) co_await ShowMapUntilClosed();
     co_return true;
+}
+
+Task<void> UIComponentOutcomeOverlay::ShowMapUntilClosed() {
+    VeldUIView* view = View();
+    UIVTTrailMap* page = view != nullptr ? view->_mapPage.Get() : nullptr;
+    if (page == nullptr) co_return;
+    const Weak<SceneObject> object(&page->Object());
+    if (PageContainer* pages = view->_pageContainer.Get())
+        co_await pages->Push(page->Object(), /*playAnimation=*/true);
+    else
+        page->Object().SetActive(true);
+    const auto closedByThePlayer = [object] {
+        const SceneObject* shown = object.Get();
+        return shown == nullptr || !shown->ActiveInHierarchy();
+    };
+    co_await WaitUntil{closedByThePlayer};
+}
+
+void UIComponentOutcomeOverlay::PlaceCharacterCards(float y) {
+    if (UIComponentCharacterCards* cards = CharacterCards())
+        if (RectTransform* rect = cards->Object().GetComponent<RectTransform>())
+            rect->anchoredPosition = {0, y};
+}
+
+Routine UIComponentOutcomeOverlay::DebugAnimations() {
+    const Weak<UIComponentOutcomeOverlay> self(this);
+    while (self) {
+        co_await WaitSeconds{2.0};
+        if (!self) co_return;
+        Show(0, Section::Both);
+        co_await WaitSeconds{2.0};
+        if (!self) co_return;
+        Hide(0, Section::Both, true, true);
+    }
 }
 
 void UIComponentOutcomeOverlay::CloseEvent(bool showCharacterCards) {
@@ -336,6 +405,7 @@ void UIComponentOutcomeOverlay::CloseEvent(bool showCharacterCards) {
 void UIComponentOutcomeOverlay::CloseEventWithoutOutcome() {
     if (ServiceLocator::Has<TrailEnvironment>())
         ServiceLocator::Get<TrailEnvironment>()->DestroyLastEventAsset();
+    PlaceCharacterCards(UIComponentCharacterCards::kRestY);
     CloseEvent(true);
 }
 
@@ -361,7 +431,8 @@ SceneObject* UIComponentOutcomeOverlay::Build(SceneObject& parent) {
     overlay->_bottomCover = Weak<Image>(cover("Bottom Cover", 0));
 
     SceneObject* header = MakeRect("Header", root, {1000, 220}, {0, 0});
-    AnchorToTop(*header, 130);
+    // Inside the top cover, under the screen's top edge.
+    AnchorToTop(*header, -kTopCoverHeight / 2);
     overlay->_textsCanvasGroup = Weak<CanvasGroup>(header->AddComponent<CanvasGroup>());
     Text* title = Label("Title", header, {1000, 90}, {0, 40}, 52);
     title->alignment = Text::Alignment::Center;

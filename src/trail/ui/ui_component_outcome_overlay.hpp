@@ -80,6 +80,10 @@ class UIComponentOutcomeOverlay : public Component {
     // The pressed choice had no answer in time: the choices come back, with a notice saying so.
     void OnChoiceUnanswered();
 
+    // A development loop: both covers open and close every two seconds while the overlay lives.
+    // Nothing of the game starts it.
+    Routine DebugAnimations();
+
     static SceneObject* Build(SceneObject& parent);
 
   protected:
@@ -95,6 +99,10 @@ class UIComponentOutcomeOverlay : public Component {
     void OpenCover(Image& cover, float height);
     void CloseCover(Image& cover);
     void CloseEvent(bool showCharacterCards);
+    Routine ShowCardsOnceClosed(Weak<Image> cover);
+    // Opens the trail map and waits until the player has closed it.
+    Task<void> ShowMapUntilClosed();
+    static void PlaceCharacterCards(float y);
     Subscription activeEventUpdated_;
 };
 

@@ -12,16 +12,20 @@
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/device_info.hpp"
 #include "platform/widgets/ease.hpp"
 #include "platform/widgets/page_container.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "trail/journey/character_cards.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/model/trail_records.hpp"
 #include "trail/ui/ui_component_bottom_menu.hpp"
+#include "trail/ui/ui_component_destination_card.hpp"
 #include "trail/ui/ui_vt_map_rewards_modal.hpp"
+#include "trail/ui/ui_vt_mini_map.hpp"
 #include "trail/ui/veld_ui_view.hpp"
 #include "trail/veldtrek_manager.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -42,6 +46,17 @@ const VeldMapSections& Sections() {
     static const VeldMapSections none;
     const VeldtrekManager* manager = Manager();
     return manager != nullptr ? manager->MapSections : none;
+}
+
+UIComponentDestinationCard* DestinationCard() {
+    return ServiceLocator::Has<UIComponentDestinationCard>()
+               ? ServiceLocator::Get<UIComponentDestinationCard>()
+               : nullptr;
+}
+
+UIComponentCharacterCards* CharacterCards() {
+    return ServiceLocator::Has<UIComponentCharacterCards>() ? ServiceLocator::Get<UIComponentCharacterCards>()
+                                                            : nullptr;
 }
 
 std::string Replace(std::string text, const std::string& what, const std::string& with) {
@@ -75,6 +90,11 @@ void UIVTMapLandmarkInfo::Setup(const VeldtrekLandmark& landmark, bool isLandmar
     _isLandmarkClaimed = isLandmarkClaimed;
     _landmark = landmark;
     _opensRewards = true;
+    if (CanvasGroup* button = _buttonContainer.Get()) {
+        TweenRunner::Instance().KillTweensOf(button);
+        button->alpha = 0;
+        Fade(*button, 1, 0.5f)->SetDelay(isLandmarkClaimed ? 0.5f : 1.0f).SetUpdate(true);
+    }
     views::Show(_highlight, !isLandmarkClaimed);
     try {
         const GameData& data = GameData::Instance();
@@ -128,6 +148,7 @@ UIVTMapLandmarkInfo* UIVTMapLandmarkInfo::Build(SceneObject& parent, const char*
     auto* info = root->AddComponent<UIVTMapLandmarkInfo>();
     auto* button = root->AddComponent<Button>();
     button->targetGraphic = Weak<Graphic>(background);
+    info->_buttonContainer = Weak<CanvasGroup>(root->AddComponent<CanvasGroup>());
     button->onClick.AddListener([info] { info->ShowRewardsModal(); });
     SceneObject* highlight = MakeRect("Highlight", root, {440, 8}, {0, 121});
     Image* glow = highlight->AddComponent<Image>();
@@ -145,6 +166,10 @@ UIVTMapLandmarkInfo* UIVTMapLandmarkInfo::Build(SceneObject& parent, const char*
     info->_reachTimeContainer = Weak<SceneObject>(reach);
     info->_reachTime = Weak<Text>(time);
     SceneObject* lock = MakeRect("Lock", root, {420, 70}, {0, -75});
+    // A dark band under the lock's text, whatever the map's picture shows under the panel.
+    Image* band = lock->AddComponent<Image>();
+    band->color = Color{0.12f, 0.07f, 0.04f, 1};
+    band->raycastTarget = false;
     Text* lockText = Label("Text", lock, {420, 70}, {}, 28, Color{1, 0.6f, 0.5f, 1});
     lockText->alignment = Text::Alignment::Center;
     info->_progressContainer = Weak<SceneObject>(lock);
@@ -171,47 +196,28 @@ void UIVTTrailMap::OnDestroy() {
 void UIVTTrailMap::OnEnable() {
     if (Engine* engine = Engine::TryCurrent()) engine->SetTimeScale(0);
     UpdateView();
+    if (UIComponentDestinationCard* card = DestinationCard()) card->Hide(0);
     if (VeldtrekManager* manager = Manager()) manager->PauseTrail();
     if (UIComponentBottomMenu* menu = Menu()) menu->SetMapButtonCaption("goToTrailButton");
-    if (CanvasGroup* mini = _miniMap.Get()) {
-        mini->alpha = 0;
-        if (RectTransform* rect = mini->GetComponent<RectTransform>())
-            rect->anchoredPosition.y = kMiniMapHiddenY;
-    }
+    if (UIVTMiniMap* mini = _miniMap.Get()) mini->HideAtOnce();
     StartRoutine(ShowMiniMapLater());
 }
 
 void UIVTTrailMap::OnDisable() {
-    if (UIComponentBottomMenu* menu = Menu()) {
-        menu->SetMapButtonCaption("GoToMapButton");
-        menu->ToggleMapButton(true, true);
-    }
+    if (UIComponentBottomMenu* menu = Menu()) menu->SetMapButtonCaption("GoToMapButton");
     if (Engine* engine = Engine::TryCurrent()) engine->SetTimeScale(1);
+    if (UIComponentDestinationCard* card = DestinationCard()) card->Show(0.5f);
+    if (UIComponentBottomMenu* menu = Menu()) menu->ToggleMapButton(true, true);
+    if (UIComponentCharacterCards* cards = CharacterCards()) cards->Show(0);
     if (VeldtrekManager* manager = Manager()) manager->ResumeTrail();
 }
 
+// The party's cards leave at once; the mini map slides in a moment later (real time: the page
+// stops the game's clock).
 Routine UIVTTrailMap::ShowMiniMapLater() {
+    if (UIComponentCharacterCards* cards = CharacterCards()) cards->Hide(0);
     co_await WaitRealtime{0.8};
-    CanvasGroup* mini = _miniMap.Get();
-    if (mini == nullptr) co_return;
-    Fade(*mini, 1, 0.5f)->SetUpdate(true);
-    if (RectTransform* rect = mini->GetComponent<RectTransform>())
-        AnchorPosY(*rect, kMiniMapShownY, 0.5f)->SetEase(Ease::OutBack).SetUpdate(true);
-    co_await WaitRealtime{0.8};
-    ShowMiniMapMarker();
-}
-
-void UIVTTrailMap::ShowMiniMapMarker() {
-    for (std::size_t i = 0; i < _miniMapPoints.size(); ++i) {
-        SceneObject* point = _miniMapPoints[i].Get();
-        if (point == nullptr) continue;
-        const bool current = static_cast<std::int32_t>(i) == ActiveMapSection.Index;
-        const bool completed = static_cast<std::int32_t>(i) < ActiveMapSection.Index;
-        for (SceneObject* part : point->Children()) {
-            if (part->Name() == "Arrow") part->SetActive(current);
-            if (part->Name() == "Completed") part->SetActive(completed);
-        }
-    }
+    if (UIVTMiniMap* mini = _miniMap.Get()) mini->Show();
 }
 
 void UIVTTrailMap::UpdateView() {
@@ -242,6 +248,16 @@ void UIVTTrailMap::UpdateView() {
             .SetLink([target] { return static_cast<bool>(target); });
     }
     const VeldtrekLandmark* ahead = data.GetLandmarkByMile(mile);
+    if (DeviceInfo::Instance().IsDebugBuild()) {
+        const VeldtrekLandmark* behind = data.GetPreviousLandmark(mile);
+        log::Debug(
+            "[VT] Current Mile: {0}\nProgress limits: {1} - {2}\nProgress: {3}\nActive section: {4} : {5}\n"
+            "Landmark: {6} : {7}\nPrevious Landmark: {8} : {9}",
+            mile, ActiveMapSection.PreviousLandmarkPercentPosition,
+            ActiveMapSection.NextLandmarkPercentPosition, progress, ActiveMapSection.TriggerMile,
+            ActiveMapSection.Index, ahead != nullptr ? ahead->Miles : 0, ahead != nullptr ? ahead->Index : 0,
+            behind != nullptr ? behind->Miles : 0, behind != nullptr ? behind->Index : 0);
+    }
     if (ahead == nullptr) return;
     if (UIVTMapLandmarkInfo* previous = _previousLandmarkInfo.Get()) previous->Setup(*ahead, true);
     if (UIVTMapLandmarkInfo* next = _nextLandmarkInfo.Get()) next->Setup(*ahead, false);
@@ -266,19 +282,7 @@ SceneObject* UIVTTrailMap::Build(SceneObject& parent) {
     map->_previousLandmarkInfo =
         Weak<UIVTMapLandmarkInfo>(UIVTMapLandmarkInfo::Build(*panels, "Previous Landmark"));
     map->_nextLandmarkInfo = Weak<UIVTMapLandmarkInfo>(UIVTMapLandmarkInfo::Build(*panels, "Next Landmark"));
-    SceneObject* mini = MakeRect("Mini Map", root, {700, 120});
-    AnchorToBottom(*mini, kMiniMapShownY);
-    map->_miniMap = Weak<CanvasGroup>(mini->AddComponent<CanvasGroup>());
-    for (int i = 0; i < 3; ++i) {
-        SceneObject* point =
-            MakeRect("Point", mini, {120, 120}, {-240.0f + 240.0f * static_cast<float>(i), 0});
-        Picture("Circle", point, {90, 90}, {0, 0}, "vt_map_point");
-        Image* arrow = Picture("Arrow", point, {40, 40}, {0, 40}, "vt_map_arrow");
-        arrow->Object().SetActive(false);
-        Image* pin = Picture("Completed", point, {50, 50}, {0, 0}, "vt_map_pin");
-        pin->Object().SetActive(false);
-        map->_miniMapPoints.emplace_back(point);
-    }
+    map->_miniMap = Weak<UIVTMiniMap>(UIVTMiniMap::Build(*root, 3));
     return root;
 }
 

@@ -35,6 +35,8 @@ class UIVTMapLandmarkInfo : public Component {
     Weak<SceneObject> _reachTimeContainer;
     Weak<SceneObject> _progressContainer;
     Weak<SceneObject> _highlight;
+    // The panel's button, faded in a moment after the map opens.
+    Weak<CanvasGroup> _buttonContainer;
     bool _isLandmarkClaimed = false;
     std::int32_t LandmarkIndex = -1;
     // The landmark the panel stands for, and whether a tap opens its rewards (the trail's start
@@ -51,12 +53,11 @@ class UIVTMapLandmarkInfo : public Component {
     static UIVTMapLandmarkInfo* Build(SceneObject& parent, const char* name);
 };
 
+class UIVTMiniMap;
+
 class UIVTTrailMap : public Component {
   public:
     static constexpr const char* kScreenName = "Page - VT Map";
-    // The mini map's place shown and hidden (anchored y from the page's bottom).
-    static constexpr float kMiniMapShownY = 207;
-    static constexpr float kMiniMapHiddenY = -450;
 
     Weak<Image> _background;
     Weak<Image> _path;
@@ -64,8 +65,7 @@ class UIVTTrailMap : public Component {
     Weak<Image> _landmarks;
     Weak<UIVTMapLandmarkInfo> _previousLandmarkInfo;
     Weak<UIVTMapLandmarkInfo> _nextLandmarkInfo;
-    Weak<CanvasGroup> _miniMap;
-    std::vector<Weak<SceneObject>> _miniMapPoints;
+    Weak<UIVTMiniMap> _miniMap;
     MapSection ActiveMapSection;
     // The fill the path heads for (its tween ends there).
     float TargetFill = 0;
@@ -83,7 +83,6 @@ class UIVTTrailMap : public Component {
 
   private:
     Routine ShowMiniMapLater();
-    void ShowMiniMapMarker();
 };
 
 }  // namespace bluegray::ZOLT::Veldtrek

@@ -11,6 +11,7 @@
 #include "platform/store/settings.hpp"
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "trail/journey/character_cards.hpp"
 #include "trail/journey/intro_message.hpp"
 #include "trail/journey/journey_management.hpp"
 #include "trail/model/active_trail.hpp"
@@ -64,51 +65,75 @@ void VeldUIView::OnDisable() {
 
 void VeldUIView::SetCurrentTrail() {
     if (UIComponentHeader* header = _header.Get()) header->Set();
-    // The group walks on the road once there is a trail to walk.
-    if (GameData::Instance().HasActiveTrail() && ServiceLocator::Has<PartyAndWagon>()) {
+    if (UIComponentCharacterCards* cards = _characterCards.Get()) cards->Hide(0);
+    StartRoutine(ShowPartyOnceUserIsKnown(GameData::Instance().HasActiveTrail()));
+}
+
+// The party and its cards follow the trail once the player is known (the cards' names and the
+// party's figures come with the player's trail).
+Routine VeldUIView::ShowPartyOnceUserIsKnown(bool hasTrail) {
+    while (!GameData::Instance().User) co_await NextFrame{};
+    if (ServiceLocator::Has<PartyAndWagon>()) {
         PartyAndWagon* party = ServiceLocator::Get<PartyAndWagon>();
-        party->Object().SetActive(true);
-        party->DisplayCharacters();
+        party->Object().SetActive(hasTrail);
+        if (hasTrail) party->DisplayCharacters();
+    }
+    UIComponentCharacterCards* cards = _characterCards.Get();
+    if (cards == nullptr) co_return;
+    if (hasTrail) {
+        cards->Set();
+        cards->Object().SetActive(true);
+        if (!_initialized) {
+            cards->Show(0.5f);
+            _initialized = true;
+        }
+    } else {
+        cards->Object().SetActive(false);
+        cards->Hide(0);
     }
 }
 
 void VeldUIView::SetActiveEventOngoingData() {
     const GameData& data = GameData::Instance();
     const bool canShow = data.HasActiveEvent() && !LandmarkAheadLocked();
+    // A landmark the castle is too low for holds the party: the map shows it and its lock (only
+    // opened here, never closed: the trail's start asks for it too).
+    if (data.HasActiveEvent() && LandmarkAheadLocked())
+        if (UIComponentBottomMenu* menu = _bottomMenu.Get()) menu->ToggleVeldMap(true);
     if (UIComponentDestinationCard* card = _destinationCard.Get()) {
         card->Object().SetActive(canShow);
         if (canShow) card->Set();
     }
-    // The walk over the new event starts a frame on. (The map a locked landmark needs is opened by
-    // the controller at the trail's start: the map's toggle would close it again from here.)
+    // The walk over the new event starts a frame on.
     if (canShow) StartRoutine(RestartTrailTimerNextFrame());
 }
 
 void VeldUIView::Show(float delay) {
     if (CanvasGroup* group = _canvasGroup.Get()) {
         TweenRunner::Instance().KillTweensOf(group);
-        Fade(*group, 1, 0.5f)->SetDelay(delay);
+        // Real time: the trail map, which stops the game's clock, opens as the layer comes back.
+        Fade(*group, 1, 0.5f)->SetDelay(delay).SetUpdate(true);
         group->interactable = true;
         group->blocksRaycasts = true;
     }
     if (CanvasGroup* widget = _destinationWidget.Get()) {
         widget->Object().SetActive(true);
         TweenRunner::Instance().KillTweensOf(widget);
-        Fade(*widget, 1, 0.5f)->SetDelay(delay);
+        Fade(*widget, 1, 0.5f)->SetDelay(delay).SetUpdate(true);
     }
 }
 
 void VeldUIView::Hide(float delay) {
     if (CanvasGroup* group = _canvasGroup.Get()) {
         TweenRunner::Instance().KillTweensOf(group);
-        Fade(*group, 0, 0.5f)->SetDelay(delay);
+        Fade(*group, 0, 0.5f)->SetDelay(delay).SetUpdate(true);
         group->interactable = false;
         group->blocksRaycasts = false;
     }
     if (CanvasGroup* widget = _destinationWidget.Get()) {
         TweenRunner::Instance().KillTweensOf(widget);
         const Weak<SceneObject> object(&widget->Object());
-        Fade(*widget, 0, 0.5f)->SetDelay(delay).OnComplete([object] {
+        Fade(*widget, 0, 0.5f)->SetDelay(delay).SetUpdate(true).OnComplete([object] {
             if (SceneObject* o = object.Get()) o->SetActive(false);
         });
     }

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -23,6 +24,7 @@ namespace bluegray::ZOLT::Veldtrek {
 
 class Character;
 class UIComponentBottomMenu;
+class UIComponentCharacterCards;
 class UIComponentDestinationCard;
 class UIComponentHeader;
 class UIVTMapRewardsModal;
@@ -37,6 +39,8 @@ class VeldUIView : public Component {
     Weak<CanvasGroup> _canvasGroup;
     Weak<CanvasGroup> _destinationWidget;
     Weak<UIComponentDestinationCard> _destinationCard;
+    // The party's cards (built with the journey's parts, which set this).
+    Weak<UIComponentCharacterCards> _characterCards;
     // The trail map's page, under the bottom menu so that its map button closes it again.
     Weak<UIVTTrailMap> _mapPage;
     // The landmark rewards modal, over the bottom menu.
@@ -63,6 +67,9 @@ class VeldUIView : public Component {
     void OnDestroy() override;
 
   private:
+    Routine ShowPartyOnceUserIsKnown(bool hasTrail);
+    // The cards have played their first show.
+    bool _initialized = false;
     Subscription trailUpdated_;
     Subscription eventUpdated_;
 };

@@ -3289,6 +3289,8 @@ std::span<const Term> BuiltIn() {
         {"StPatrickChatBubbleTitle", "St. Patrick's chat bubble"},
         {"AvaEventScoreBoardMembersTooltip", "Members on the battlefield"},
         {"AvaEventScoreBoardTeleportsTooltip", "Teleports left to the alliance"},
+        {"VeldtrekStashButton", "Stash"},
+        {"VeldtrekTravelLogButton", "Travel log"},
     };
     // clang-format on
     return kTerms;

@@ -17,6 +17,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "trail/journey/character_cards.hpp"
 #include "trail/journey/intro_message.hpp"
 #include "trail/journey/journey_management.hpp"
 #include "trail/journey/ui_component_promo_button.hpp"
@@ -37,6 +38,7 @@ namespace {
 
 using ZOLT::Veldtrek::GameData;
 using ZOLT::Veldtrek::UIComponentBottomMenu;
+using ZOLT::Veldtrek::UIComponentCharacterCards;
 using ZOLT::Veldtrek::UIComponentEventChoiceButton;
 using ZOLT::Veldtrek::UIComponentEventChoices;
 using ZOLT::Veldtrek::UIComponentOutcomeOverlay;
@@ -109,6 +111,20 @@ bool MapShown() {
     if (!ServiceLocator::Has<VeldUIView>()) return false;
     const UIVTTrailMap* map = ServiceLocator::Get<VeldUIView>()->_mapPage.Get();
     return map != nullptr && map->IsVisible();
+}
+
+// The map shows settled: the party's cards have left and the landmarks' panels faded in.
+bool MapSettled() {
+    const VeldUIView* view = ServiceLocator::Has<VeldUIView>() ? ServiceLocator::Get<VeldUIView>() : nullptr;
+    const UIVTTrailMap* map = view != nullptr ? view->_mapPage.Get() : nullptr;
+    const UIComponentCharacterCards* cards = view != nullptr ? view->_characterCards.Get() : nullptr;
+    if (!MapShown() || map == nullptr || cards == nullptr) return false;
+    for (const auto& card : cards->_characterCards)
+        if (card && card->Object().ActiveInHierarchy() && card->CanvasGroup_ && card->CanvasGroup_->alpha > 0)
+            return false;
+    for (const auto* panel : {map->_previousLandmarkInfo.Get(), map->_nextLandmarkInfo.Get()})
+        if (panel == nullptr || !panel->_buttonContainer || panel->_buttonContainer->alpha < 1) return false;
+    return true;
 }
 
 // The choice panel has slid in and faded in, holding buttons named `name`.
@@ -231,7 +247,7 @@ std::vector<ScreenStops> TrailStops() {
            &ReconnectingCoverShown,
            {},
            {}}}},
-        {UIVTTrailMap::kScreenName, RoutineStop(&OpenTheMap, &MapShown), {}},
+        {UIVTTrailMap::kScreenName, RoutineStop(&OpenTheMap, &MapSettled), {}},
         {UIVTMapRewardsModal::kScreenName, RoutineStop(&OpenTheRewards, &RewardsShown), {}},
         {ZOLT::Veldtrek::UIComponentVideoPlayer::kScreenName,
          RoutineStop(&LoadTheTrailForTheFirstTime, &IntroVideoShown),

@@ -2854,6 +2854,16 @@ std::span<const Term> BuiltIn() {
         {"JoinCommunity", "Join the community"},
         {"More", "More"},
         {"VipLoginStreak", "Login streak"},
+        {"SelectAccountMobileConfirm", "Keep playing the game of this device?"},
+        {"SelectAccountMobileInfo1", "Your Facebook account is linked to this game from now on."},
+        {"SelectAccountMobileInfo2", "The other game can then no longer be loaded with Facebook."},
+        {"SelectAccountFacebookConfirm", "Load the game of your Facebook account?"},
+        {"SelectAccountFacebookInfo1", "This device then plays the game linked to your Facebook account."},
+        {"SelectAccountFacebookInfo2", "The game of this device stays with its own sign-in."},
+        {"ConnectToApple", "Connect to Apple"},
+        {"ConnectToAppleOtherAccountDescription", "This Apple ID belongs to {PLAYER_NAME} of kingdom {FRONT_NUMBER}. Load that account?"},
+        {"LoadAccount", "Load account"},
+        {"AccountCreatedSuccessfuly", "Account linked"},
     };
     // clang-format on
     return kTerms;

@@ -2864,6 +2864,9 @@ std::span<const Term> BuiltIn() {
         {"ConnectToAppleOtherAccountDescription", "This Apple ID belongs to {PLAYER_NAME} of kingdom {FRONT_NUMBER}. Load that account?"},
         {"LoadAccount", "Load account"},
         {"AccountCreatedSuccessfuly", "Account linked"},
+        {"DeleteAccountFinalPopupErrorTitle", "Not your name"},
+        {"DeleteAccountFinalPopupErrorText", "Type your player name exactly as it is shown to delete the account."},
+        {"ComingSoon", "Coming soon"},
     };
     // clang-format on
     return kTerms;

@@ -149,6 +149,8 @@ TEST_F(AccountFlowsTest, DeletingTheAccountAsksTwiceThenForTheNameAndEndsInTheSi
     // The toggle popup: OK only once the box is ticked.
     ASSERT_TRUE(Pump([&] { return Screen().find("General Popup Toggle") != std::string::npos; }));
     const std::string toggle = Screen();
+    EXPECT_EQ(TextAt(toggle + "Body/Toggle Text"), "I accept losing my progress");
+    EXPECT_EQ(SettledLayoutProblemsUnder(toggle), "");
     Tap(toggle + "Body/Toggle");
     Tap(toggle + (Shown(toggle + "Body/Inverse Buttons/Ok") ? "Body/Inverse Buttons/Ok" : "Body/Buttons/Ok"));
     // The last question: the player's name.
@@ -161,6 +163,7 @@ TEST_F(AccountFlowsTest, DeletingTheAccountAsksTwiceThenForTheNameAndEndsInTheSi
               std::vector<std::string>{"Not your name | Type your player name exactly as it is shown to "
                                        "delete the account."});
     ASSERT_EQ(Screen(), input);
+    EXPECT_EQ(SettledLayoutProblemsUnder("Notifications Canvas/"), "");
     Tap(input + "Body/Input");
     EXPECT_NE(Do("clear").find("cleared"), std::string::npos);
     Type(input + "Body/Input", name);

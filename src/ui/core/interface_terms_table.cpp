@@ -2867,6 +2867,7 @@ std::span<const Term> BuiltIn() {
         {"DeleteAccountFinalPopupErrorTitle", "Not your name"},
         {"DeleteAccountFinalPopupErrorText", "Type your player name exactly as it is shown to delete the account."},
         {"ComingSoon", "Coming soon"},
+        {"DeleteAccountPopupCheckBox", "I accept losing my progress"},
     };
     // clang-format on
     return kTerms;

@@ -417,6 +417,30 @@ TEST_F(FacebookConnectTest, AnotherGameAccountIsChosenConfirmedAndLoggedInAgain)
     EXPECT_EQ(Current(), nullptr);
 }
 
+// Each choice's confirmation has its own description and two lines of what follows from it, in
+// the built-in texts too (the fixture sets only the two descriptions).
+TEST_F(FacebookConnectTest, EachChoicesConfirmationSaysWhatFollowsFromIt) {
+    const std::string body = std::string(kScreens) + "/Modal - Facebook Connect/Body/";
+    OpenFacebook();
+    LinkWith(R"({"code":200,"msg":{"facebook":{"name":"Bob","power":1,"k":"3"}}})");
+    std::vector<std::string> lines;
+    for (const char* side : {"Mobile", "Facebook"}) {
+        SCOPED_TRACE(side);
+        // Back to the choice, as the link's answer left it.
+        UIModalFacebookConnect::Registered()->Set(FacebookConnectionStatus::SelectAccount);
+        Tap(body + "Select Account/" + side + "/Select");
+        ASSERT_TRUE(Shown(body + "Confirm Account"));
+        for (const char* line : {"Info 1", "Info 2"}) {
+            const std::string text = Label(body + "Confirm Account/" + line);
+            EXPECT_FALSE(text.empty()) << line;
+            lines.push_back(text);
+        }
+    }
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0], lines[2]);
+    EXPECT_NE(lines[1], lines[3]);
+}
+
 TEST_F(FacebookConnectTest, HidingTheWindowInTheChoiceTakesTheLinkBackAndLogsOutOfFacebook) {
     OpenFacebook();
     LinkWith(R"({"code":200,"msg":{"facebook":{"name":"Bob","power":"x","k":null}}})");
@@ -579,6 +603,8 @@ TEST_F(AppleWindowTest, AnAppleIdOfAnotherGameAccountOffersToLoadThatAccount) {
     ASSERT_TRUE(Shown(window + "Existing Account"));
     const std::string text = Label(window + "Existing Account/Description");
     EXPECT_EQ(text, Utils::EscapeRichText("<b>Bob</b>") + " of kingdom 12 has this Apple ID");
+    EXPECT_EQ(Label(window + "Existing Account/Title"), "Connect to Apple");
+    EXPECT_EQ(Label(window + "Existing Account/Load Account/Text"), "Load account");
     // The same answer once more (the player linked again before choosing): still one login.
     const JsonNode again = boost::json::parse(R"({"appleSignIn":{"id":2002,"name":"Bob","k":12}})");
     UIModalAppleSignIn::Registered()->OnSuccess(&again);

@@ -21,6 +21,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "ui/screens/screen_manager.hpp"
 
+#include "ui/toast_texts.hpp"
 #include "ui/widgets/ui_native_popup.hpp"
 
 #include <gtest/gtest.h>
@@ -148,11 +149,23 @@ TEST_F(AccountFlowsTest, DeletingTheAccountAsksTwiceThenForTheNameAndEndsInTheSi
     // The toggle popup: OK only once the box is ticked.
     ASSERT_TRUE(Pump([&] { return Screen().find("General Popup Toggle") != std::string::npos; }));
     const std::string toggle = Screen();
+    EXPECT_EQ(TextAt(toggle + "Body/Toggle Text"), "I accept losing my progress");
+    EXPECT_EQ(SettledLayoutProblemsUnder(toggle), "");
     Tap(toggle + "Body/Toggle");
     Tap(toggle + (Shown(toggle + "Body/Inverse Buttons/Ok") ? "Body/Inverse Buttons/Ok" : "Body/Buttons/Ok"));
     // The last question: the player's name.
     ASSERT_TRUE(Pump([&] { return Screen().find("Modal - Input Confirmation") != std::string::npos; }));
     const std::string input = Screen();
+    // Another name: OK stays disabled, a press says why and the question stays.
+    Type(input + "Body/Input", name + "x");
+    Tap(input + "Body/Ok");
+    EXPECT_EQ(testing::QueuedToastTexts(),
+              std::vector<std::string>{"Not your name | Type your player name exactly as it is shown to "
+                                       "delete the account."});
+    ASSERT_EQ(Screen(), input);
+    EXPECT_EQ(SettledLayoutProblemsUnder("Notifications Canvas/"), "");
+    Tap(input + "Body/Input");
+    EXPECT_NE(Do("clear").find("cleared"), std::string::npos);
     Type(input + "Body/Input", name);
     Tap(input + "Body/Ok");
     // The server deletes; the game says so with a native message, answered by a tap.

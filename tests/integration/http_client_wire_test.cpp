@@ -254,8 +254,8 @@ TEST_F(HttpClientWireTest, RequestsThatMustNotBeSentReachNoServer) {
 }
 
 // A server that stops sending is left by the stall limit, the total time-out or an abort, each soon
-// after it is due, and one that sends slowly but steadily is not; a body over the memory limit is
-// refused from its announced length.
+// after it is due, and one that sends slowly but steadily is not, also without a total time-out; a body over
+// the memory limit is refused from its announced length.
 TEST_F(HttpClientWireTest, LimitsEndARequestWhoseServerHoldsIt) {
     using End = Script::End;
     const std::string halfBody = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello";
@@ -272,6 +272,22 @@ TEST_F(HttpClientWireTest, LimitsEndARequestWhoseServerHoldsIt) {
         {"a slow body that keeps coming", SlowBody(16, std::chrono::milliseconds(250)),
          [](HttpRequestOptions& o) { o.lowSpeedTime = std::chrono::seconds(1); }, false, HttpResult::Success,
          ""},
+        // A second of a byte every quarter with no total limit: the stall limit alone watches it.
+        {"no total limit", SlowBody(4, std::chrono::milliseconds(250)),
+         [](HttpRequestOptions& o) {
+             o.totalTimeout = std::chrono::milliseconds::zero();
+             o.lowSpeedTime = std::chrono::seconds(1);
+         },
+         false, HttpResult::Success, ""},
+        {"stalled body with no total limit",
+         {{halfBody}, End::Hold},
+         [](HttpRequestOptions& o) {
+             o.totalTimeout = std::chrono::milliseconds::zero();
+             o.lowSpeedTime = std::chrono::seconds(1);
+         },
+         false,
+         HttpResult::ConnectionError,
+         "bytes a second"},
         {"stalled body",
          {{halfBody}, End::Hold},
          [](HttpRequestOptions& o) { o.lowSpeedTime = std::chrono::seconds(1); },

@@ -14,6 +14,8 @@
 // - Every check ends in exactly one call of either callback, unless the component's object is
 //   destroyed first (the routine dies with it and the request is aborted).
 // - The access key pair comes from the product settings and never reaches a log.
+// - A request has no total time-out by default, only the connect time-out and the stall limit: a
+//   configuration of several megabytes over a slow link is never cut while it still arrives.
 #pragma once
 
 #include <cstdint>
@@ -65,7 +67,7 @@ class GameConfigManager : public ZOLT::Singleton<GameConfigManager> {
         Settings* LocalSettings = nullptr;  // where "configS3ETag" is kept; none: the process's store
         std::string ExtraCaFile;            // an extra trusted certificate (the local server's)
         std::chrono::milliseconds ConnectTimeout{std::chrono::seconds(10)};
-        std::chrono::milliseconds TotalTimeout{std::chrono::minutes(5)};
+        std::chrono::milliseconds TotalTimeout{0};  // zero: none
 
         // The product settings, the process's settings store and data folder.
         static Options FromProductSettings();

@@ -203,7 +203,7 @@ void HttpExchange::Watch() {
     const auto now = SteadyClock::now();
     if (progress_ && !progress_(received_, expected_.value_or(0))) return Stop("aborted");
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - started_);
-    if (elapsed >= options_.totalTimeout) {
+    if (options_.totalTimeout > std::chrono::milliseconds::zero() && elapsed >= options_.totalTimeout) {
         return Stop("timed out after " + std::to_string(elapsed.count()) + " ms with " +
                     std::to_string(received_) + " bytes received");
     }

@@ -5,9 +5,10 @@
 // - HTTPS only, TLS 1.2 or newer; the peer's certificate chain and host name are always checked,
 //   against the system's trusted store plus the optional extra CA file (the local server's own),
 //   in the TLS context the WebSocket uses too (platform/net/tls_context.hpp).
-// - Every request is bounded: a connect time-out (resolve, connect and TLS handshake), a total
-//   time-out and a stall limit (too few bytes a second for too long, from the request's sending
-//   on). Redirects are not followed. A host name whose lookup hangs is bounded by the system
+// - Every request is bounded: a connect time-out (resolve, connect and TLS handshake), a stall
+//   limit (too few bytes a second for too long, from the request's sending on) and, unless it is
+//   zero, a total time-out (a large download over a slow link that keeps arriving needs none).
+//   Redirects are not followed. A host name whose lookup hangs is bounded by the system
 //   resolver's own limits, which the request waits out before it returns.
 // - The answer's head may be up to 100 KiB. A body must end as the head says (length, chunks, or
 //   the server's orderly TLS close): a connection cut short fails the request.
@@ -52,6 +53,7 @@ struct HttpRequestOptions {
     // A PEM file of extra trusted certificates, on top of the system store.
     std::string extraCaFile;
     std::chrono::milliseconds connectTimeout{std::chrono::seconds(10)};
+    // Zero: no total limit, only the connect time-out and the stall limit.
     std::chrono::milliseconds totalTimeout{std::chrono::minutes(5)};
     // The request fails when fewer than lowSpeedBytes a second arrive for lowSpeedTime.
     std::chrono::seconds lowSpeedTime{30};

@@ -3291,6 +3291,20 @@ std::span<const Term> BuiltIn() {
         {"AvaEventScoreBoardTeleportsTooltip", "Teleports left to the alliance"},
         {"VeldtrekStashButton", "Stash"},
         {"VeldtrekTravelLogButton", "Travel log"},
+        {"SelectAccountMobileConfirm", "Keep playing the game of this device?"},
+        {"SelectAccountMobileInfo1", "Your Facebook account is linked to this game from now on."},
+        {"SelectAccountMobileInfo2", "The other game can then no longer be loaded with Facebook."},
+        {"SelectAccountFacebookConfirm", "Load the game of your Facebook account?"},
+        {"SelectAccountFacebookInfo1", "This device then plays the game linked to your Facebook account."},
+        {"SelectAccountFacebookInfo2", "The game of this device stays with its own sign-in."},
+        {"ConnectToApple", "Connect to Apple"},
+        {"ConnectToAppleOtherAccountDescription", "This Apple ID belongs to {PLAYER_NAME} of kingdom {FRONT_NUMBER}. Load that account?"},
+        {"LoadAccount", "Load account"},
+        {"AccountCreatedSuccessfuly", "Account linked"},
+        {"DeleteAccountFinalPopupErrorTitle", "Not your name"},
+        {"DeleteAccountFinalPopupErrorText", "Type your player name exactly as it is shown to delete the account."},
+        {"ComingSoon", "Coming soon"},
+        {"DeleteAccountPopupCheckBox", "I accept losing my progress"},
     };
     // clang-format on
     return kTerms;

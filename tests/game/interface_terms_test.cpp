@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "platform/localization/localization.hpp"
 #include "ui/core/interface_terms.hpp"
@@ -38,6 +40,13 @@ TEST_F(InterfaceTermsTest, EveryBuiltInTermIsInEachProductsTableWithTheSameText)
         ++products;
     }
     EXPECT_EQ(products, 3);
+}
+
+// No key has two built-in texts: the first would silently win over a later one.
+TEST_F(InterfaceTermsTest, EachBuiltInKeyHasOneText) {
+    std::set<std::string_view> seen;
+    for (const InterfaceTerms::Term& term : InterfaceTerms::BuiltIn())
+        EXPECT_TRUE(seen.insert(term.key).second) << term.key;
 }
 
 // The built-in terms fill what a table lacks and leave what it holds.

@@ -54,7 +54,9 @@ class CommanderPickerTapsTest : public CityTapsTest {
         Localization::Instance().Clear();
     }
     ::testing::AssertionResult TapWhenReady(SceneObject& object) {
-        if (!Pump([&] { return object.ActiveInHierarchy(); }))
+        // A part under a canvas group that takes no touches (the screen's information fading while
+        // the commander changes) waits for it, as a finger would.
+        if (!Pump([&] { return object.ActiveInHierarchy() && CanvasGroup::For(object).interactable; }))
             return ::testing::AssertionFailure() << object.Path() << " never showed";
         if (!OnTop(object) || !PlayerInput::TapIfReached(object))
             return ::testing::AssertionFailure() << "on top of " << object.Path() << ": " << Topmost(object);

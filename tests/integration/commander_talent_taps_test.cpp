@@ -75,6 +75,8 @@ class CommanderTalentTapsTest : public CityTapsTest {
         for (std::size_t i = 0; i < screen->PickerIds().size() && screen->selectedCommanderId != commander;
              ++i)
             if (!TapWhenReady(screen->nextButton)) return nullptr;
+        // The commander's information fades back in once its slide has ended; a finger waits for it.
+        if (!Pump([&] { return screen->uiElements.Get()->interactable; })) return nullptr;
         return screen->selectedCommanderId == commander ? screen : nullptr;
     }
     // The first slot of the screen's row of talent slots.

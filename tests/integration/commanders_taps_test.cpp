@@ -8,6 +8,7 @@
 #include "city/ui/ui_modal_stats.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
+#include "commanders/ui/ui_window_commander_presets.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "hud/menu/bottom_menu.hpp"
@@ -20,6 +21,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "ui/ports/store_screens.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +257,56 @@ TEST_F(CommandersTapsTest, PresetsTappedBeforeTheDescriptionOpensShowAloneAndThe
     EXPECT_EQ(queue(), "Window - Commanders, Commander Description");
     ASSERT_TRUE(back(UIWindowCommandersFullscreen::kScreenName)) << Current();
     InterfaceInput::Back();
+    ASSERT_TRUE(Pump([&] { return Current() == "<none>"; })) << Current();
+}
+
+// A preset equipped from the presets window, its pieces taken off another commander, brings the
+// player back to the commanders screen alone: the presets and the warning close, and one X
+// closes the screen.
+TEST_F(CommandersTapsTest, APresetEquippedFromThePresetsWindowLeavesOneWindowPerTap) {
+    ASSERT_TRUE(CityShown());
+    UIWindowCommandersFullscreen* screen = OpenByTaps();
+    ASSERT_NE(screen, nullptr) << Current();
+    ASSERT_TRUE(CloseDescription()) << Current();
+    // Commander 8 keeps "Full kit" in its first preset.
+    for (std::size_t i = 0; i < screen->PickerIds().size() && screen->selectedCommanderId != 8; ++i)
+        ASSERT_TRUE(TapWhenReady(screen->nextButton));
+    ASSERT_EQ(screen->selectedCommanderId, 8u);
+    ASSERT_TRUE(TapWhenReady(screen->presetsButton));
+    ASSERT_TRUE(Showing("Commander Presets")) << Current();
+    auto* window = dynamic_cast<UIWindowCommanderPresets*>(Screens()->Current.Get());
+    ASSERT_NE(window, nullptr);
+    UICommanderPresetListing* row = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (auto* r : window->Object().GetComponentsInChildren<UICommanderPresetListing>())
+            if (r->_presetSlot == 1) row = r;
+        return row != nullptr;
+    }));
+    ASSERT_TRUE(TapWhenReady(row->_equipButton));
+    // The pieces worn by another commander are asked about first, then the preset is confirmed.
+    ASSERT_TRUE(Pump([&] { return Current() != "Commander Presets"; })) << Current();
+    if (Showing("Modal - Commander Unequip")) {
+        SceneObject* confirm =
+            PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Panel/Confirm");
+        ASSERT_NE(confirm, nullptr);
+        ASSERT_TRUE(TapWhenReady(confirm->GetComponent<Button>()));
+    } else {
+        auto* popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+        ASSERT_NE(popup, nullptr) << Current();
+        ASSERT_TRUE(TapWhenReady(popup->okButton));
+    }
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.useItem").size() == 1; }));
+    PumpFor(*engine, std::chrono::milliseconds(500));
+    const auto queue = [&] {
+        std::string names;
+        for (const BaseScreen* shown : Screens()->Breadcrumbs())
+            if (shown != nullptr) names += (names.empty() ? "" : ", ") + shown->Object().Name();
+        return names;
+    };
+    ASSERT_TRUE(Pump([&] { return queue() == "Window - Commanders"; })) << queue();
+    ASSERT_EQ(Current(), UIWindowCommandersFullscreen::kScreenName);
+    EXPECT_EQ(screen->selectedCommanderId, 8u);
+    ASSERT_TRUE(TapWhenReady(screen->closeButton));
     ASSERT_TRUE(Pump([&] { return Current() == "<none>"; })) << Current();
 }
 

@@ -332,7 +332,10 @@ CommanderPopupButton* CommanderPopupButton::Build(SceneObject& parent, float siz
     button->levelLabel = Weak<Text>(levelText);
     button->starsContainer = Weak<SceneObject>(MakeRect("Stars", root, {size, 24}, {0, size * 0.5f - 12}));
     SceneObject* locked = MakeRect("Locked", root, {size, size * 0.3f}, {0, -size * 0.35f});
-    locked->AddComponent<Image>()->spriteName = "lock_background";
+    // A dark band, so that the owned count in its colour stands out on it, grey look or not.
+    Image* lockBand = locked->AddComponent<Image>();
+    lockBand->spriteName = "lock_background";
+    lockBand->color = Color{0.08f, 0.08f, 0.1f, 0.9f};
     Text* parts = Label("Parts", locked, {size, size * 0.3f}, {}, 20);
     parts->alignment = Text::Alignment::Center;
     button->partsCounterLabel = Weak<Text>(parts);

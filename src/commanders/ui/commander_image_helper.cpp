@@ -80,9 +80,15 @@ void CommanderImageHelper::OnDestroy() {
 
 void CommanderImageHelperLight::Setup(std::shared_ptr<Commander> cmd, PlayerSide side) {
     if (!cmd) return;
-    std::string address =
-        side != PlayerSide::None ? cmd->LargeImagePathWithSide(side) : cmd->LargeImagePath();
-    StartRoutine(SetupAsync(std::move(address), ++generation_));
+    address_ = side != PlayerSide::None ? cmd->LargeImagePathWithSide(side) : cmd->LargeImagePath();
+    loaded_ = false;
+    ++generation_;
+    if (IsActiveAndEnabled()) StartRoutine(SetupAsync(address_, generation_));
+}
+
+// A load asked for while hidden, or cut short by a hiding, runs once the picture shows.
+void CommanderImageHelperLight::OnEnable() {
+    if (!address_.empty() && !loaded_) StartRoutine(SetupAsync(address_, ++generation_));
 }
 
 Routine CommanderImageHelperLight::SetupAsync(std::string address, unsigned generation) {
@@ -111,6 +117,7 @@ Routine CommanderImageHelperLight::SetupAsync(std::string address, unsigned gene
     Addressables::Release(load);
     if (SceneObject* spinner = spinner_.Get()) Destroy(spinner);
     spinner_ = {};
+    loaded_ = true;
     image = _commanderImage.Get();
     if (image == nullptr) co_return;
     if (!sprite) {

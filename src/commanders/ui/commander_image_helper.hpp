@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "foundation/text/player_side.hpp"
 #include "platform/loop/routine.hpp"
@@ -51,13 +52,19 @@ class CommanderImageHelperLight : public Component {
   public:
     Weak<Image> _commanderImage;
 
-    // Starts the load of the side's portrait (the side-less one for None) and returns at once.
+    // Starts the load of the side's portrait (the side-less one for None) and returns at once; on
+    // an inactive picture the load starts when it is shown.
     void Setup(std::shared_ptr<Commander> cmd, PlayerSide side);
     bool Loading() const { return loading_; }
+
+  protected:
+    void OnEnable() override;
 
   private:
     Routine SetupAsync(std::string address, unsigned generation);
 
+    std::string address_;
+    bool loaded_ = false;
     unsigned generation_ = 0;
     bool loading_ = false;
     Weak<SceneObject> spinner_;

@@ -346,6 +346,18 @@ CommanderPopupButton* CommanderPopupButton::Build(SceneObject& parent, float siz
     selected->Object().SetSiblingIndex(1);
     button->selectedCommanderContainer = Weak<SceneObject>(&selected->Object());
     selected->Object().SetActive(false);
+    // The notification dot at the upper right, drawn while the commander wants the player's
+    // attention (only on pickers that switch notifications on).
+    SceneObject* dotObject =
+        MakeRect("Red Dot", root, {size * 0.2f, size * 0.2f}, {size * 0.4f, size * 0.4f});
+    dotObject->AddComponent<Canvas>()->SetEnabled(false);
+    Image* dotImage = dotObject->AddComponent<Image>();
+    dotImage->spriteName = "red_dot";
+    dotImage->raycastTarget = false;
+    auto* dot = dotObject->AddComponent<UIComponentRedDot>();
+    dot->_rectTransform = Weak<RectTransform>(dotObject->GetComponent<RectTransform>());
+    dot->_canvas = Weak<Canvas>(dotObject->GetComponent<Canvas>());
+    button->_redDot = Weak<UIComponentRedDot>(dot);
     auto* tap = root->AddComponent<Button>();
     tap->targetGraphic = Weak<Graphic>(frame);
     Weak<CommanderPopupButton> self(button);

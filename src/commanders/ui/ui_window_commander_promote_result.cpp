@@ -79,9 +79,10 @@ CommanderWindowRanksHelper* PromoteStars(const std::string& name, SceneObject& p
     return stars;
 }
 
+// The rows go at once: a redraw in the same frame places its rows under none of the old ones.
 void PromoteClear(const Weak<SceneObject>& area) {
     if (SceneObject* object = area.Get()) {
-        for (SceneObject* child : object->Children()) Destroy(child);
+        for (SceneObject* child : object->Children()) DestroyImmediate(child);
     }
 }
 

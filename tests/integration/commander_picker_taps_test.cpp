@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -292,6 +293,10 @@ TEST_F(CommanderPickerTapsTest, TheCastlesLeadersShowTheCommandersButtonStarsAnd
     const auto& talents = face->AttachedCommander->staticData.Talents;
     ASSERT_EQ(parts.size(), talents.size());
     for (std::size_t i = 0; i < talents.size(); ++i) EXPECT_EQ(parts[i], talents[i]->TalentPartGameItemID);
+    // Each talent its own: no name twice.
+    std::set<std::string> names;
+    for (const auto& talent : talents) names.insert(talent->Name());
+    EXPECT_EQ(names.size(), talents.size());
     EXPECT_TRUE(mayor->_specializationPlace.Get()->ActiveInHierarchy());
     EXPECT_EQ(LayoutProblems(UIWindowBuildingDetails::kScreenName), "");
 

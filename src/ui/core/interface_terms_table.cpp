@@ -2854,6 +2854,10 @@ std::span<const Term> BuiltIn() {
         {"JoinCommunity", "Join the community"},
         {"More", "More"},
         {"VipLoginStreak", "Login streak"},
+        {"CommanderTalent73_Description", "Raises the defense of the troops he leads."},
+        {"CommanderTalent73_Title", "Skirmish line"},
+        {"CommanderTalent74_Description", "Raises the health of the troops he leads."},
+        {"CommanderTalent74_Title", "Field works"},
     };
     // clang-format on
     return kTerms;

@@ -25,7 +25,6 @@
 #include "ui/ports/store_screens.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
-#include "ui/widgets/ui_window_general_popup.hpp"
 
 #include <gtest/gtest.h>
 
@@ -287,18 +286,11 @@ TEST_F(CommandersTapsTest, APresetEquippedFromThePresetsWindowLeavesOneWindowPer
         return row != nullptr;
     }));
     ASSERT_TRUE(TapWhenReady(row->_equipButton));
-    // The pieces worn by another commander are asked about first, then the preset is confirmed.
-    ASSERT_TRUE(Pump([&] { return Current() != "Commander Presets"; })) << Current();
-    if (Showing("Modal - Commander Unequip")) {
-        SceneObject* confirm =
-            PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Panel/Confirm");
-        ASSERT_NE(confirm, nullptr);
-        ASSERT_TRUE(TapWhenReady(confirm->GetComponent<Button>()));
-    } else {
-        auto* popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
-        ASSERT_NE(popup, nullptr) << Current();
-        ASSERT_TRUE(TapWhenReady(popup->okButton));
-    }
+    // "Full kit" holds pieces commander 7 wears: the warning lists them, and its confirm applies.
+    ASSERT_TRUE(Showing("Modal - Commander Unequip")) << Current();
+    SceneObject* confirm = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Panel/Confirm");
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(TapWhenReady(confirm->GetComponent<Button>()));
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.useItem").size() == 1; }));
     PumpFor(*engine, std::chrono::milliseconds(500));
     const auto queue = [&] {

@@ -111,6 +111,7 @@ void CommandersModule::Install(DomainContext& context) {
     context.Provide<SelectTroopsCommandersPort>(selectTroopsCommanders_);
     context.Provide<MarchCommanderButtonsPort>(marchCommanderButtons_);
     context.Provide<LineUpCommandersPort>(lineUpCommanders_);
+    context.Provide<CastleLeaderWidgetsPort>(castleLeaderWidgets_);
 
     // The commanders' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig(&ReadCommanders);

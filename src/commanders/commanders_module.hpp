@@ -9,6 +9,7 @@
 #pragma once
 
 #include "commanders/commanders_answers.hpp"
+#include "commanders/ui/castle_leader_widgets.hpp"
 #include "commanders/ui/line_up_commanders.hpp"
 #include "commanders/ui/march_commander_buttons.hpp"
 #include "commanders/ui/select_troops_commanders.hpp"
@@ -26,6 +27,7 @@ class CommandersModule final : public DomainModule {
     SelectTroopsCommanders selectTroopsCommanders_;
     MarchCommanderButtons marchCommanderButtons_;
     LineUpCommanders lineUpCommanders_;
+    CastleLeaderWidgets castleLeaderWidgets_;
 };
 
 }  // namespace bluegray

@@ -1,6 +1,6 @@
 // The commander item screens in a main scene with the commanders installed: a slot tile's set
-// marker and supply countdown, the slot cell of its own, and the upgrade modal at a definition's own
-// top level and with copies for two levels.
+// marker and supply countdown, the slot cell of its own, and the upgrade modal at level six, the
+// top of every piece, and with copies for two levels.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -37,13 +37,14 @@
 #include "support/scene_fixture.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_component_dynamic_values_row.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray {
 namespace {
 
-// Pieces 1 and 2 of set 4, piece 3 of no set, the accessory 21 of set 5; the boots (4) stop at
-// level 4.
+// Pieces 1 and 2 of set 4, piece 3 of no set, the accessory 21 of set 5; the boots (4) list six
+// level records, the last with its bonus, under a maximum of 8.
 constexpr const char* kItemScreensConfig = R"({
   "commanders": {"7": {}},
   "heroEquipment": {"pieces": {
@@ -52,7 +53,8 @@ constexpr const char* kItemScreensConfig = R"({
       "2": {"id": 2, "type": "BodyArmor", "set": 4, "maxLevel": 6, "levels": [{}]},
       "3": {"id": 3, "type": "Weapon", "maxLevel": 6, "levels": [{}]},
       "21": {"id": 21, "type": "Accessory", "set": 5, "maxLevel": 6, "levels": [{}]},
-      "4": {"id": 4, "type": "Boots", "maxLevel": 4, "levels": [{}, {"requirements": 1}, {"requirements": 1}, {"requirements": 1}, {"requirements": 1}]}}},
+      "4": {"id": 4, "type": "Boots", "maxLevel": 8, "levels": [{}, {"requirements": 1}, {"requirements": 1}, {"requirements": 1}, {"requirements": 1},
+            {"requirements": 1, "bonuses": {"13": 5}}]}}},
   "supplies": {"1": {"id": 1, "maxLevel": 6, "levels": [{"duration": 600}]}}
 })";
 
@@ -207,9 +209,10 @@ TEST_F(CommanderItemScreensTest, ASupplyRunningForDecadesCountsDownInDaysAndKeep
     EXPECT_EQ(supply->_timerLabel.Get()->text, "34722d 4h");
 }
 
-TEST_F(CommanderItemScreensTest, TheUpgradeModalStopsAtTheDefinitionsOwnTopLevel) {
-    // The boots stop at level 4: there the buttons give way to the top-level part.
-    Read("equipment", R"([{"id": 4, "level": 4, "items": 3}])");
+TEST_F(CommanderItemScreensTest, TheUpgradeModalStopsAtLevelSixWithTheTopLevelsBonuses) {
+    // Level 6 is the top, whatever maximum the definition gives: the buttons give way to the
+    // top-level part, and the bonus rows show the last record's values, not nothing.
+    Read("equipment", R"([{"id": 4, "level": 6, "items": 3}])");
     UIModalCommanderItemUpgrade* modal = OpenUpgrade(4);
     ASSERT_NE(modal, nullptr) << CurrentScreen();
     EXPECT_TRUE(modal->_isItemMaxLevel);
@@ -218,8 +221,21 @@ TEST_F(CommanderItemScreensTest, TheUpgradeModalStopsAtTheDefinitionsOwnTopLevel
     const auto lines = modal->_requirements.Get()->Children();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0]->GetComponentInChildren<Text>()->text, "3</color>");
+    const auto rows = modal->_bonusesGroup.Get()->GetComponentsInChildren<UIComponentDynamicValuesRow>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->_normalText.Get()->text, "");
+    EXPECT_EQ(rows[0]->_greenText.Get()->text, "+5%");
     // No level selector can be chosen beyond it.
     for (const auto& selector : modal->_levelSelectors) EXPECT_TRUE(selector.Get()->Disabled());
+}
+
+TEST_F(CommanderItemScreensTest, LevelFiveOfAnEightLevelPieceStillUpgrades) {
+    Read("equipment", R"([{"id": 4, "level": 5, "items": 3}])");
+    UIModalCommanderItemUpgrade* modal = OpenUpgrade(4);
+    ASSERT_NE(modal, nullptr) << CurrentScreen();
+    EXPECT_FALSE(modal->_isItemMaxLevel);
+    EXPECT_EQ(modal->_selectedLevel, 6);
+    EXPECT_TRUE(Shown(modal->_buttonContainer));
 }
 
 TEST_F(CommanderItemScreensTest, CopiesForTwoLevelsPreselectTheLevelTwoAbove) {

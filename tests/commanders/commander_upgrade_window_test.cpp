@@ -102,8 +102,8 @@ TEST_F(CommanderUpgradeWindowTest, APromotionClosesTheWindowAndShowsTheResultWit
     EXPECT_EQ(result->Type, UIWindowCommanderPromoteResult::PopupType::CommandePromote);
     EXPECT_EQ(result->UnlockedTalentSlot, 1);
     EXPECT_TRUE(result->unlockedTalentArea.Get()->ActiveSelf());
-    // The rank row, then the level cap row (level 3 is below the maximum of 5): 5, 2 more.
-    ASSERT_EQ(result->promoteBonusArea.Get()->Children().size(), 2u);
+    // The rank row, a separator, then the level cap row (level 3 is below the maximum of 5): 5, 2 more.
+    ASSERT_EQ(result->promoteBonusArea.Get()->Children().size(), 3u);
 }
 
 TEST_F(CommanderUpgradeWindowTest, ThePromotionResultHidesTheTalentAreaWhenNoSlotWasUnlocked) {

@@ -93,7 +93,8 @@ class CityTapsTest : public GameRootTest {
     // The player taps the button once it shows, takes touches and is what a finger there touches.
     ::testing::AssertionResult TapWhenReady(const Button* button) {
         if (button == nullptr) return ::testing::AssertionFailure() << "no button";
-        if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))
+        // A button under a canvas group that takes no touches (a fading window) waits for it.
+        if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->IsInteractable(); }))
             return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
         if (!OnTop(button->Object()) || !PlayerInput::TapIfReached(button->Object()))
             return ::testing::AssertionFailure()

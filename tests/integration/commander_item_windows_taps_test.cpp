@@ -328,5 +328,57 @@ TEST_F(CommanderItemWindowsTapsTest, ASupplySlotListsTheSuppliesWhoseCraftAndEqu
     }));
 }
 
+// A set piece worn by another commander, equipped from the set modal of the commander on show:
+// asked first with the wearer's name; confirmed, it goes on the commander on show and the
+// commanders screen's picker takes every commander again. A commander away from the city is
+// refused before anything changes.
+TEST_F(CommanderItemWindowsTapsTest, ASetPieceWornByAnotherCommanderAsksFirstAndAnAwayCommanderIsRefused) {
+    ASSERT_TRUE(CityShown());
+    const auto setRowWornBy = [](UIModalCommanderItemSetDetails& set, std::uint32_t wearer) {
+        UICommanderItemSetListing* found = nullptr;
+        for (auto* row : set.Object().GetComponentsInChildren<UICommanderItemSetListing>())
+            if (row->_commanderEquipmentItem && row->_commanderEquipmentItem->CommanderId == wearer)
+                found = row;
+        return found;
+    };
+    const auto openSet = [&](std::uint32_t commander) -> UIModalCommanderItemSetDetails* {
+        UIWindowCommandersFullscreen* screen = OpenCommander(commander);
+        if (screen == nullptr) return nullptr;
+        UIWindowCommanderItems* items = OpenSlot(*screen, kHelmetSlot);
+        UICommanderItemListing* helmet = items != nullptr ? Row(*items, 1) : nullptr;
+        if (helmet == nullptr || !TapWhenReady(helmet->_setInfoButton.Get())) return nullptr;
+        return CurrentAs<UIModalCommanderItemSetDetails>();
+    };
+
+    // Commander 12 is on a march: its Equip says so and nothing changes.
+    UIModalCommanderItemSetDetails* set = openSet(12);
+    ASSERT_NE(set, nullptr) << Current();
+    UICommanderItemSetListing* worn = setRowWornBy(*set, 7);
+    ASSERT_NE(worn, nullptr);
+    ASSERT_TRUE(TapWhenReady(worn->_equipButton.Get()));
+    ASSERT_TRUE(ToastShown("Error | The commander must be in the city."));
+    EXPECT_EQ(worn->_commanderEquipmentItem->CommanderId, 7u);
+    EXPECT_EQ(CurrentAs<UIModalCommanderItemSetDetails>(), set) << Current();
+
+    // Commander 8 at home: asked with 7's name, then the piece is 8's.
+    set = openSet(8);
+    ASSERT_NE(set, nullptr) << Current();
+    worn = setRowWornBy(*set, 7);
+    ASSERT_NE(worn, nullptr);
+    const std::shared_ptr<CommanderEquipmentItem> piece = worn->_commanderEquipmentItem;
+    ASSERT_TRUE(TapWhenReady(worn->_equipButton.Get()));
+    auto* popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    const std::string wearer = CommandersHandler::Instance().GetCommander(7)->Name();
+    EXPECT_NE(Label(popup->content).find(wearer), std::string::npos) << Label(popup->content);
+    ASSERT_TRUE(TapWhenReady(popup->okButton.Get()));
+    ASSERT_TRUE(Pump([&] { return piece->CommanderId == 8u; }));
+    auto* screen = dynamic_cast<UIWindowCommandersFullscreen*>(
+        Screens()->Screens().at(UIWindowCommandersFullscreen::kScreenName).Get());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->PickerIds().size(), CommandersHandler::Instance().commanders.size());
+    EXPECT_EQ(screen->selectedCommanderId, 8u);
+}
+
 }  // namespace
 }  // namespace bluegray::integration

@@ -9,8 +9,10 @@
 #include "city/ui/ui_window_castle.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commander_extra_item_slot.hpp"
+#include "commanders/model/commander_talent.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
+#include "commanders/ui/commander_talent_widgets.hpp"
 #include "commanders/ui/ui_commanders_portrait_swipe.hpp"
 #include "commanders/ui/ui_window_commander_description.hpp"
 #include "commanders/ui/ui_window_commander_popup.hpp"
@@ -31,6 +33,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -54,7 +57,9 @@ class CommanderPickerTapsTest : public CityTapsTest {
         Localization::Instance().Clear();
     }
     ::testing::AssertionResult TapWhenReady(SceneObject& object) {
-        if (!Pump([&] { return object.ActiveInHierarchy(); }))
+        // A part under a canvas group that takes no touches (the screen's information fading while
+        // the commander changes) waits for it, as a finger would.
+        if (!Pump([&] { return object.ActiveInHierarchy() && CanvasGroup::For(object).interactable; }))
             return ::testing::AssertionFailure() << object.Path() << " never showed";
         if (!OnTop(object) || !PlayerInput::TapIfReached(object))
             return ::testing::AssertionFailure() << "on top of " << object.Path() << ": " << Topmost(object);
@@ -261,6 +266,44 @@ TEST_F(CommanderPickerTapsTest, AResearchLockedSlotAsksAndContinueOpensTheUniver
                static_cast<std::int32_t>(college->ViewType()) == (supply ? 4 : 3);
     })) << (college != nullptr ? static_cast<std::int32_t>(college->ViewType()) : -1);
     EXPECT_EQ(Screens()->Breadcrumbs().size(), 1u);
+}
+
+// The castle's leader cards carry the commanders' own widgets: the commander's button with its
+// rank stars, its specialisation and one slot per talent; the button opens the picker as the
+// change does. All pass the layout check.
+TEST_F(CommanderPickerTapsTest, TheCastlesLeadersShowTheCommandersButtonStarsAndTalentSlots) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(TapBuilding(0)) << Current();
+    SceneObject* content = ShownContent(UIWindowBuildingDetails::BuildingContentType::Castle);
+    ASSERT_NE(content, nullptr);
+    auto* castle = content->GetComponent<UIWindowCastle>();
+    ASSERT_TRUE(TapWhenReady(castle->_leadersTab->Object()));
+    UIComponentCastleLeader* mayor = castle->_leadersView->_mayor.Get();
+    ASSERT_TRUE(Pump([&] { return mayor->CommanderId() == 7u; }));
+    ASSERT_NE(mayor->_buttonPlace.Get(), nullptr);
+    auto* face = mayor->_buttonPlace.Get()->GetComponentInChildren<CommanderPopupButton>();
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->AttachedCommander, nullptr);
+    EXPECT_EQ(face->AttachedCommander->CommanderID, 7u);
+    EXPECT_TRUE(face->starsContainer.Get()->ActiveInHierarchy());
+    EXPECT_EQ(face->StarsShown(), face->AttachedCommander->playerData.Rank);
+    std::vector<std::uint32_t> parts;
+    for (const auto* slot : mayor->_talentsPlace.Get()->GetComponentsInChildren<CommanderWindowTalentSlot>())
+        if (slot->Talent() != nullptr) parts.push_back(slot->Talent()->TalentPartGameItemID);
+    const auto& talents = face->AttachedCommander->staticData.Talents;
+    ASSERT_EQ(parts.size(), talents.size());
+    for (std::size_t i = 0; i < talents.size(); ++i) EXPECT_EQ(parts[i], talents[i]->TalentPartGameItemID);
+    // Each talent its own: no name twice.
+    std::set<std::string> names;
+    for (const auto& talent : talents) names.insert(talent->Name());
+    EXPECT_EQ(names.size(), talents.size());
+    EXPECT_TRUE(mayor->_specializationPlace.Get()->ActiveInHierarchy());
+    EXPECT_EQ(LayoutProblems(UIWindowBuildingDetails::kScreenName), "");
+
+    ASSERT_TRUE(TapWhenReady(face->Object()));
+    auto* popup = CurrentAs<UIWindowCommanderPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    EXPECT_EQ(popup->MarkedIds(), std::vector<std::uint32_t>{7});
 }
 
 }  // namespace

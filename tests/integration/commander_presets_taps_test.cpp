@@ -325,5 +325,84 @@ TEST_F(CommanderPresetsTapsTest, AFilteredListOfAPresetsPlaceStillFillsTheDraft)
     EXPECT_EQ(items->_commanderItems.size(), 1u);
 }
 
+// The name editor opens empty over the preset's current name, which its placeholder shows until
+// the player types.
+TEST_F(CommanderPresetsTapsTest, EditingANameShowsTheCurrentNameAsThePlaceholder) {
+    ASSERT_TRUE(CityShown());
+    UIWindowCommanderPresets* window = OpenPresets();
+    ASSERT_NE(window, nullptr) << Current();
+    UICommanderPresetListing* row = Row(*window, 2);
+    ASSERT_NE(row, nullptr);
+    UICommanderNameHelper* name = row->_commanderNameHelper.Get();
+    const std::string current = name->_name.Get()->text;
+    ASSERT_FALSE(current.empty());
+    EXPECT_FALSE(name->_placeholder.Get()->Object().ActiveSelf());
+    ASSERT_TRUE(TapWhenReady(name->_editButton.Get()));
+    EXPECT_TRUE(name->_placeholder.Get()->Object().ActiveInHierarchy());
+    EXPECT_EQ(name->_placeholder.Get()->text, current);
+    ASSERT_TRUE(PlayerInput::Type(name->_inputField.Get()->Object(), "Siege", false));
+    EXPECT_FALSE(name->_placeholder.Get()->Object().ActiveSelf()) << "the typed name stands alone";
+}
+
+// Clearing a saved preset with no reset item owned: the store's is bought with it, the server
+// forgets the preset, and the player is back on the commanders screen with the slot empty.
+TEST_F(CommanderPresetsTapsTest, ClearingASavedPresetBuysTheResetItemAndEmptiesTheSlot) {
+    ASSERT_TRUE(CityShown());
+    UIWindowCommanderPresets* window = OpenPresets();
+    ASSERT_NE(window, nullptr) << Current();
+    UICommanderPresetListing* row = Row(*window, 1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(TapWhenReady(row->_clearPresetButton.Get()));
+    ASSERT_TRUE(ConfirmPopup()) << Current();
+    auto* offer = CurrentAs<UIModalGetUseItemNeeded>();
+    ASSERT_NE(offer, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(offer->_okButton.Get()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.useItem").size() == 1; }));
+    const JsonObject body = dev.Requests("city.cityHandler.useItem")[0].as_object();
+    EXPECT_EQ(boost::json::serialize(body.at("id")), R"("2402")");
+    EXPECT_EQ(boost::json::serialize(body.at("slot")), "1");
+    EXPECT_EQ(boost::json::serialize(body.at("commanderId")), "7");
+    ASSERT_TRUE(Pump([] {
+        const auto commander = CommandersHandler::Instance().GetCommander(kPresetsCommander);
+        return commander && commander->GetPresetBySlot(1) == nullptr;
+    }));
+    const JsonObject state = dev.State();
+    const JsonObject& presets = state.at("commanderPresets").as_object();
+    const JsonNode* own = presets.if_contains("7");
+    EXPECT_TRUE(own == nullptr || !own->as_object().contains("1"));
+    ASSERT_TRUE(Pump([&] { return Current() == UIWindowCommandersFullscreen::kScreenName; })) << Current();
+}
+
+// Leaving with a draft asks first: the back caption keeps the player on the presets with the
+// draft; the dismiss caption drops the draft and returns to the commanders screen.
+TEST_F(CommanderPresetsTapsTest, LeavingWithADraftAsksAndDismissDropsTheDraft) {
+    ASSERT_TRUE(CityShown());
+    UIWindowCommanderPresets* window = OpenPresets();
+    ASSERT_NE(window, nullptr) << Current();
+    UICommanderPresetListing* row = Row(*window, 2);
+    ASSERT_NE(row, nullptr);
+    UICommanderNameHelper* name = row->_commanderNameHelper.Get();
+    ASSERT_TRUE(TapWhenReady(name->_editButton.Get()));
+    ASSERT_TRUE(PlayerInput::Type(name->_inputField.Get()->Object(), "Siege", false));
+    ASSERT_TRUE(TapWhenReady(name->_saveButton.Get()));
+    const auto commander = CommandersHandler::Instance().GetCommander(kPresetsCommander);
+    ASSERT_TRUE(commander->IsDraftInProgress());
+
+    ASSERT_TRUE(TapWhenReady(window->_backButton.Get()));
+    auto* popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(popup->okButton.Get()));
+    ASSERT_EQ(CurrentAs<UIWindowCommanderPresets>(), window) << Current();
+    EXPECT_TRUE(commander->IsDraftInProgress());
+
+    ASSERT_TRUE(TapWhenReady(window->_backButton.Get()));
+    popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(popup->cancelButton.Get()));
+    ASSERT_NE(CurrentAs<UIWindowCommandersFullscreen>(), nullptr) << Current();
+    EXPECT_FALSE(commander->IsDraftInProgress());
+    EXPECT_EQ(dev.Requests(kSaveRoute).size(), 0u);
+}
+
 }  // namespace
 }  // namespace bluegray::integration

@@ -10,7 +10,9 @@
 // grey plus of the level at its cap open their tooltips.
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
+#include "commanders/ui/commander_popup_button.hpp"
 #include "commanders/ui/commander_talent_widgets.hpp"
+#include "commanders/ui/commander_window_sections.hpp"
 #include "commanders/ui/ui_commanders_portrait_swipe.hpp"
 #include "commanders/ui/ui_window_commander_promote_result.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
@@ -27,6 +29,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "ui/core/layout_check.hpp"
+#include "ui/widgets/troops_and_commanders_common_data.hpp"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,22 @@ TEST_F(CommanderPromotionTapsTest, RankPointsUsedInThePromotionWindowPromoteTheC
     ASSERT_NE(upgrade, nullptr) << Current();
     EXPECT_EQ(upgrade->Type, UIWindowCommanderUpgrade::PopupType::IncreaseRank);
     EXPECT_EQ(Label(upgrade->progressLabel), "5/25");
+    // Promoting: the commander's button and its rank's stars.
+    const auto litStars = [](CommanderWindowRanksHelper* stars) {
+        int lit = 0;
+        for (const Weak<Image>& star : stars->RankStars())
+            if (star.Get()->Object().ActiveSelf() &&
+                star.Get()->spriteName == TroopsAndCommandersCommonData::Instance().rankStarSprite)
+                ++lit;
+        return lit;
+    };
+    ASSERT_NE(upgrade->rankCommanderIcon.Get(), nullptr);
+    EXPECT_TRUE(upgrade->rankCommanderIcon.Get()->Object().ActiveSelf());
+    EXPECT_FALSE(upgrade->levelCommanderIcon.Get()->Object().ActiveSelf());
+    ASSERT_NE(upgrade->rankCommanderIcon.Get()->AttachedCommander, nullptr);
+    EXPECT_EQ(upgrade->rankCommanderIcon.Get()->AttachedCommander->CommanderID, kAtCap);
+    EXPECT_TRUE(upgrade->rankStarsHelper.Get()->Object().ActiveInHierarchy());
+    EXPECT_EQ(litStars(upgrade->rankStarsHelper.Get()), 1);
     EXPECT_EQ(LayoutProblems(UIWindowCommanderUpgrade::kScreenName), "");
 
     // One item of 10 points: the server keeps 15 and pushes them; the window stays and offers the
@@ -165,6 +184,11 @@ TEST_F(CommanderPromotionTapsTest, RankPointsUsedInThePromotionWindowPromoteTheC
     EXPECT_EQ(result->AttachedCommander->CommanderID, kAtCap);
     EXPECT_EQ(result->AttachedCommander->playerData.Rank, 2);
     EXPECT_EQ(result->UnlockedTalentSlot, -1) << "the promotion unlocks no talent slot";
+    // The commander's button, and the stars of rank 1 beside those of rank 2.
+    ASSERT_NE(result->commanderIcon.Get()->AttachedCommander, nullptr);
+    EXPECT_EQ(result->commanderIcon.Get()->AttachedCommander->CommanderID, kAtCap);
+    EXPECT_EQ(litStars(result->previousRank.Get()), 1);
+    EXPECT_EQ(litStars(result->currentRank.Get()), 2);
     EXPECT_FALSE(upgrade->isVisible);
     const JsonObject promoted = ServerCommander(kAtCap);
     EXPECT_EQ(promoted.at("rank").to_number<std::int64_t>(), 2);

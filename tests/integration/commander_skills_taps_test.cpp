@@ -126,27 +126,59 @@ TEST_F(CommanderSkillsTapsTest, ALockedSkillShowsItsRequirementsAndNoSlider) {
     EXPECT_EQ(dialog->requirementsList.Get()->Children().size(), 2u);
 }
 
-TEST_F(CommanderSkillsTapsTest, ResetBuysTheResetItemWhenNoneIsOwnedAndGivesEveryPointBack) {
+TEST_F(CommanderSkillsTapsTest, ResetSpendsTheOwnedResetItemThenBuysOneWhenNoneIsLeft) {
     ASSERT_TRUE(CityShown());
     UIWindowCommanderSkills* tree = OpenTree();
     ASSERT_NE(tree, nullptr) << Current();
     military::UITreeItemListing* skill = Node(*tree, 2);
     ASSERT_NE(skill, nullptr);
     ASSERT_EQ(Label(skill->_progressText), "3/5");
+    const auto owned = [&](const char* id) {
+        const JsonObject state = dev.State();
+        const JsonNode* count = state.at("items").as_object().if_contains(id);
+        return count != nullptr ? count->to_number<std::int64_t>() : std::int64_t{0};
+    };
+    ASSERT_EQ(owned("2301"), 1);
+    const std::int64_t commanderResetItems = owned("2302");
+    const std::int64_t gold = dev.State().at("gold").as_int64();
+
+    // The skill reset item the player holds is spent, with no gold.
     ASSERT_TRUE(TapWhenReady(tree->_resetSkillsButton));
     auto* popup = CurrentAs<UIWindowGeneralPopup>();
     ASSERT_NE(popup, nullptr) << Current();
     ASSERT_TRUE(TapWhenReady(popup->okButton));
-    // No reset item owned: the store's is offered and bought in the same request.
-    auto* offer = CurrentAs<UIModalGetUseItemNeeded>();
-    ASSERT_NE(offer, nullptr) << Current();
-    ASSERT_TRUE(TapWhenReady(offer->_okButton));
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.useItem").size() == 1; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.useItem")[0]),
-              R"({"id":"2301","commanderId":7,"spendGold":true})");
+              R"({"id":"2301","commanderId":7})");
+    EXPECT_EQ(CurrentAs<UIModalGetUseItemNeeded>(), nullptr) << Current();
     ASSERT_TRUE(Pump([&] { return Label(skill->_progressText) == "0/5"; })) << Label(skill->_progressText);
     EXPECT_NE(Label(tree->_skillPointsLeftLabel).find(">5<"), std::string::npos)
         << Label(tree->_skillPointsLeftLabel);
+    EXPECT_EQ(owned("2301"), 0);
+    EXPECT_EQ(owned("2302"), commanderResetItems);
+    EXPECT_EQ(dev.State().at("gold").as_int64(), gold);
+
+    // A point assigned again, and none left: the store's is offered and bought in the same request.
+    ASSERT_TRUE(Pump([&] { return CurrentAs<UIWindowCommanderSkills>() == tree; })) << Current();
+    ASSERT_TRUE(TapWhenReady(skill->_button));
+    auto* dialog = CurrentAs<UIWindowCommanderAssignSkills>();
+    ASSERT_NE(dialog, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(dialog->plusButton));
+    ASSERT_TRUE(TapWhenReady(dialog->confirmButton));
+    ASSERT_TRUE(Pump([&] { return Label(skill->_progressText) == "1/5"; })) << Label(skill->_progressText);
+    ASSERT_TRUE(Pump([&] { return CurrentAs<UIWindowCommanderSkills>() == tree; })) << Current();
+    ASSERT_TRUE(TapWhenReady(tree->_resetSkillsButton));
+    popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(popup->okButton));
+    auto* offer = CurrentAs<UIModalGetUseItemNeeded>();
+    ASSERT_NE(offer, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(offer->_okButton));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.useItem").size() == 2; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.useItem")[1]),
+              R"({"id":"2301","commanderId":7,"spendGold":true})");
+    ASSERT_TRUE(Pump([&] { return Label(skill->_progressText) == "0/5"; })) << Label(skill->_progressText);
+    ASSERT_TRUE(Pump([&] { return dev.State().at("gold").as_int64() == gold - 10; }));
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ class CommanderTalentTapsTest : public CityTapsTest {
         for (std::size_t i = 0; i < screen->PickerIds().size() && screen->selectedCommanderId != commander;
              ++i)
             if (!TapWhenReady(screen->nextButton)) return nullptr;
+        // The commander's information fades back in once its slide has ended; a finger waits for it.
+        if (!Pump([&] { return screen->uiElements.Get()->interactable; })) return nullptr;
         return screen->selectedCommanderId == commander ? screen : nullptr;
     }
     // The first slot of the screen's row of talent slots.
@@ -126,6 +128,13 @@ TEST_F(CommanderTalentTapsTest, UniversalPartsMakeUpTheMissingPartsAndTheTalentI
         << Label(convert->talentPartsLabel);
     EXPECT_EQ(Label(convert->ownedUniversalTalentItemsCountLabel), "5");
     EXPECT_EQ(convert->counts.Selected(), 0);
+    // The universal part is its icon alone, on no medal and no white square.
+    CommanderTalentHelper* universal = convert->ownedUniversalTalentItemSlot.Get();
+    ASSERT_NE(universal, nullptr);
+    EXPECT_EQ(universal->backgroundImage.Get()->color.a, 0.0f);
+    EXPECT_EQ(universal->backgroundImage.Get()->spriteName, "");
+    EXPECT_TRUE(universal->Medal().Address().empty());
+    EXPECT_FALSE(universal->talentImage.Get()->spriteName.empty());
 
     // Back on the talent: the bar is full; two quick taps send one upgrade.
     Screens()->Hide(convert);
@@ -149,6 +158,21 @@ TEST_F(CommanderTalentTapsTest, UniversalPartsMakeUpTheMissingPartsAndTheTalentI
     EXPECT_EQ(result->Type, UIWindowCommanderPromoteResult::PopupType::TalentUpgrade);
     EXPECT_EQ(Label(result->previousLevelLabel), "1");
     EXPECT_EQ(Label(result->currentLevelLabel), "2");
+    // The talent's picture, then its bonus and its benefit under the research's name, a
+    // separator between them.
+    ASSERT_NE(result->talent.Get(), nullptr);
+    EXPECT_EQ(result->talent.Get()->AttachedCommander,
+              CommandersHandler::Instance().GetCommander(kCommander));
+    EXPECT_FALSE(result->talent.Get()->talentImage.Get()->spriteName.empty());
+    std::vector<std::string> rows;
+    for (SceneObject* row : result->talentBonusesArea.Get()->Children()) {
+        const Text* name = row->GetComponentInChildren<Text>();
+        rows.push_back(name != nullptr ? name->text : row->Name().substr(0, 9));
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1], "Separator");
+    EXPECT_EQ(rows[2], Localization::Instance().Get("ResearchTroopLoad"));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Screens/Window - Commander Promote Result/"), "");
     ASSERT_TRUE(Pump([] {
         const auto commander = CommandersHandler::Instance().GetCommander(kCommander);
         return commander && commander->staticData.Talents[0]->CurrentLevel == 2;

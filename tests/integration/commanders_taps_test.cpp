@@ -8,6 +8,9 @@
 #include "city/ui/ui_modal_stats.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
+#include "commanders/ui/commander_popup.hpp"
+#include "commanders/ui/commander_popup_button.hpp"
+#include "commanders/ui/ui_window_commander_presets.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "hud/menu/bottom_menu.hpp"
@@ -16,10 +19,12 @@
 #include "model/items/item.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
 #include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/ports/store_screens.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +261,87 @@ TEST_F(CommandersTapsTest, PresetsTappedBeforeTheDescriptionOpensShowAloneAndThe
     ASSERT_TRUE(back(UIWindowCommandersFullscreen::kScreenName)) << Current();
     InterfaceInput::Back();
     ASSERT_TRUE(Pump([&] { return Current() == "<none>"; })) << Current();
+}
+
+// A preset equipped from the presets window, its pieces taken off another commander, brings the
+// player back to the commanders screen alone: the presets and the warning close, and one X
+// closes the screen.
+TEST_F(CommandersTapsTest, APresetEquippedFromThePresetsWindowLeavesOneWindowPerTap) {
+    ASSERT_TRUE(CityShown());
+    UIWindowCommandersFullscreen* screen = OpenByTaps();
+    ASSERT_NE(screen, nullptr) << Current();
+    ASSERT_TRUE(CloseDescription()) << Current();
+    // Commander 8 keeps "Full kit" in its first preset.
+    for (std::size_t i = 0; i < screen->PickerIds().size() && screen->selectedCommanderId != 8; ++i)
+        ASSERT_TRUE(TapWhenReady(screen->nextButton));
+    ASSERT_EQ(screen->selectedCommanderId, 8u);
+    ASSERT_TRUE(TapWhenReady(screen->presetsButton));
+    ASSERT_TRUE(Showing("Commander Presets")) << Current();
+    auto* window = dynamic_cast<UIWindowCommanderPresets*>(Screens()->Current.Get());
+    ASSERT_NE(window, nullptr);
+    UICommanderPresetListing* row = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (auto* r : window->Object().GetComponentsInChildren<UICommanderPresetListing>())
+            if (r->_presetSlot == 1) row = r;
+        return row != nullptr;
+    }));
+    ASSERT_TRUE(TapWhenReady(row->_equipButton));
+    // "Full kit" holds pieces commander 7 wears: the warning lists them, and its confirm applies.
+    ASSERT_TRUE(Showing("Modal - Commander Unequip")) << Current();
+    SceneObject* confirm = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Panel/Confirm");
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(TapWhenReady(confirm->GetComponent<Button>()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.useItem").size() == 1; }));
+    PumpFor(*engine, std::chrono::milliseconds(500));
+    const auto queue = [&] {
+        std::string names;
+        for (const BaseScreen* shown : Screens()->Breadcrumbs())
+            if (shown != nullptr) names += (names.empty() ? "" : ", ") + shown->Object().Name();
+        return names;
+    };
+    ASSERT_TRUE(Pump([&] { return queue() == "Window - Commanders"; })) << queue();
+    ASSERT_EQ(Current(), UIWindowCommandersFullscreen::kScreenName);
+    EXPECT_EQ(screen->selectedCommanderId, 8u);
+    ASSERT_TRUE(TapWhenReady(screen->closeButton));
+    ASSERT_TRUE(Pump([&] { return Current() == "<none>"; })) << Current();
+}
+
+// The picker strip along the foot: one button per commander, the summonable one with its dot; a
+// tap on a button shows that commander, the information fading out while it slides in and taking
+// touches again once it is back.
+TEST_F(CommandersTapsTest, APickerButtonShowsItsCommanderAndTheSummonableOneCarriesADot) {
+    ASSERT_TRUE(CityShown());
+    UIWindowCommandersFullscreen* screen = OpenByTaps();
+    ASSERT_NE(screen, nullptr) << Current();
+    ASSERT_TRUE(CloseDescription()) << Current();
+    CommanderPopup* picker = screen->commandersPopup.Get();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->Buttons().size(), CommandersHandler::Instance().commanders.size());
+    CommanderPopupButton* summonable = nullptr;
+    for (CommanderPopupButton* button : picker->Buttons())
+        if (button->AttachedCommander && button->AttachedCommander->CommanderID == kSummonable)
+            summonable = button;
+    ASSERT_NE(summonable, nullptr);
+    ASSERT_NE(summonable->_redDot.Get(), nullptr);
+    EXPECT_TRUE(Pump([&] { return summonable->_redDot.Get()->Object().GetComponent<Canvas>()->Enabled(); }))
+        << "the summonable commander's dot";
+    ASSERT_NE(screen->selectedCommanderId, kSummonable);
+
+    ASSERT_TRUE(TapWhenReady(summonable->Object().GetComponent<Button>()));
+    EXPECT_EQ(screen->selectedCommanderId, kSummonable);
+    EXPECT_TRUE(summonable->selectedCommanderContainer.Get()->ActiveSelf());
+    EXPECT_FALSE(screen->uiElements.Get()->interactable)
+        << "the information fades while the commander changes";
+    ASSERT_TRUE(Pump([&] {
+        const CanvasGroup* group = screen->uiElements.Get();
+        return group->interactable && group->alpha >= 1.0f;
+    }));
+    EXPECT_EQ(Label(screen->recruitSkillsButtonLabel), "Recruit");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Screens/Window - Commanders/"), "");
+    // The same button again changes nothing and fades nothing.
+    ASSERT_TRUE(TapWhenReady(summonable->Object().GetComponent<Button>()));
+    EXPECT_EQ(screen->selectedCommanderId, kSummonable);
+    EXPECT_TRUE(screen->uiElements.Get()->interactable);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "alliance/ports/alliance_neighbour_ports.hpp"
 #include "commanders/model/commander.hpp"
+#include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
@@ -304,6 +305,18 @@ TEST_F(ProfileReachedTest, TheLineUpIsSetAndSavedByTapsAndAGuestsIsShown) {
     ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/LineUp Tab"));
     ASSERT_TRUE(Pump([&] { return Shown(tab + "/Slot 1/Info") && Shown(tab + "/Slot 2/Info"); }));
     EXPECT_TRUE(Shown(tab + "/Slot 3/Empty"));
+    // Each slot loads its commander's portrait for the player's side.
+    {
+        const auto seven = CommandersHandler::Instance().GetCommander(7);
+        ASSERT_NE(seven, nullptr);
+        const std::string portrait = seven->LargeImagePathWithSide(Game::Instance().m_User->GetPlayerSide());
+        SceneObject* picture = PlayerInput::Find(tab + "/Slot 1/Picture");
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(Pump([&] {
+            const Image* image = picture->GetComponent<Image>();
+            return image->spriteName == portrait && image->color.a > 0;
+        })) << picture->GetComponent<Image>()->spriteName;
+    }
     EXPECT_EQ(TextAt(tab + "/Action/Text"), "Set");
     EXPECT_FALSE(Shown(tab + "/Commander Popup"));
     EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");

@@ -217,10 +217,10 @@ TEST_F(CommanderItemsTest, UpgradeAnswersFollowTheDefinition) {
     EXPECT_FALSE(piece.IsUpgradeAvailable());
     piece.SetCurrentLevel(6);
     EXPECT_TRUE(piece.IsMaxLevel());
-    // The maximum is the definition's: level 6 of an eight-level piece can still be raised.
-    CommanderEquipmentItem longer(boost::json::parse(R"({"id": 5, "level": 6})"));
+    // Level 6 is the top, also of a piece whose definition lists eight levels.
+    CommanderEquipmentItem longer(boost::json::parse(R"({"id": 5, "level": 5})"));
     EXPECT_FALSE(longer.IsMaxLevel());
-    longer.SetCurrentLevel(8);
+    longer.SetCurrentLevel(6);
     EXPECT_TRUE(longer.IsMaxLevel());
     EXPECT_FALSE(CommanderEquipmentItem(boost::json::parse(R"({"id": 99, "level": 6, "items": 9})"))
                      .IsUpgradeAvailable());

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "city/ports/castle_leader_widgets_port.hpp"
 #include "city/ui/building_window_actions.hpp"
 #include "city/ui/ui_modal_stats.hpp"
 #include "city/ui/ui_view_castle_skins.hpp"
@@ -177,6 +178,16 @@ std::optional<std::uint32_t> UIComponentCastleLeader::CommanderId() const {
 void UIComponentCastleLeader::Set() {
     _commander = Commanders().GetLeader(_role == Role::Mayor ? Role::Mayor : Role::Defender);
     views::SetText(_commanderRole, texts::Term(_role == Role::Mayor ? "Mayor" : "Sherrif"));
+    SceneObject* button = _buttonPlace.Get();
+    SceneObject* specialization = _specializationPlace.Get();
+    SceneObject* talents = _talentsPlace.Get();
+    if (button != nullptr && specialization != nullptr && talents != nullptr) {
+        Weak<UIComponentCastleLeader> self(this);
+        Ports::Get<CastleLeaderWidgetsPort>().SetLeaderWidgets(
+            *button, *specialization, *talents, CommanderId(), [self](std::uint32_t id) {
+                if (UIComponentCastleLeader* leader = self.Get()) leader->OnTapCommander(id);
+            });
+    }
     if (!_commander) return;
     views::SetText(_commanderName, _commander->Name);
     views::SetText(_specializationItem, _commander->Specialization);
@@ -332,19 +343,31 @@ UIComponentCastleLeader* MakeLeader(SceneObject* parent, const char* name, CityC
     SceneObject* card = views::MakeRect(name, parent, {460, 900}, {x, 0});
     auto* leader = card->AddComponent<UIComponentCastleLeader>();
     leader->_role = role;
-    // The portrait is the commander's picture, a button without a caption.
-    SceneObject* portrait = views::MakeRect("Portrait", card, {300, 300}, {0, 250});
-    auto* portraitImage = portrait->AddComponent<Image>();
-    portraitImage->spriteName = "commander_portrait";
-    auto* portraitButton = portrait->AddComponent<Button>();
-    portraitButton->targetGraphic = Weak<Graphic>(portraitImage);
-    leader->_commanderButton = Weak<Button>(portraitButton);
     leader->_commanderName = Weak<Text>(views::Label("Name", card, {440, 50}, {0, 60}, 32));
     leader->_commanderRole = Weak<Text>(views::Label("Role", card, {440, 50}, {0, 410}, 30));
-    leader->_specializationItem = Weak<Text>(views::Label("Specialization", card, {440, 50}, {0, 0}, 26));
-    for (int i = 0; i < 3; ++i) {
-        leader->_talents.emplace_back(views::Label("Talent " + std::to_string(i + 1), card, {440, 44},
-                                                   {0, -70.0f - 50.0f * static_cast<float>(i)}, 24));
+    // The commanders' button with its stars, specialisation and talent slots; without them, the
+    // commander's picture as a plain button and the names as texts.
+    SceneObject* buttonPlace = views::MakeRect("Commander", card, {260, 260}, {0, 250});
+    SceneObject* specializationPlace = views::MakeRect("Specialization", card, {400, 60}, {0, 0});
+    SceneObject* talentsPlace = views::MakeRect("Talents", card, {100, 100}, {0, -120});
+    if (Ports::Get<CastleLeaderWidgetsPort>().BuildLeaderWidgets(*buttonPlace, *specializationPlace,
+                                                                 *talentsPlace)) {
+        leader->_buttonPlace = Weak<SceneObject>(buttonPlace);
+        leader->_specializationPlace = Weak<SceneObject>(specializationPlace);
+        leader->_talentsPlace = Weak<SceneObject>(talentsPlace);
+    } else {
+        for (SceneObject* place : {buttonPlace, specializationPlace, talentsPlace}) DestroyImmediate(place);
+        SceneObject* portrait = views::MakeRect("Portrait", card, {300, 300}, {0, 250});
+        auto* portraitImage = portrait->AddComponent<Image>();
+        portraitImage->spriteName = "commander_portrait";
+        auto* portraitButton = portrait->AddComponent<Button>();
+        portraitButton->targetGraphic = Weak<Graphic>(portraitImage);
+        leader->_commanderButton = Weak<Button>(portraitButton);
+        leader->_specializationItem = Weak<Text>(views::Label("Specialization", card, {440, 50}, {0, 0}, 26));
+        for (int i = 0; i < 3; ++i) {
+            leader->_talents.emplace_back(views::Label("Talent " + std::to_string(i + 1), card, {440, 44},
+                                                       {0, -70.0f - 50.0f * static_cast<float>(i)}, 24));
+        }
     }
     leader->_switchButton =
         Weak<Button>(views::MakeButton("Switch", card, {200, 90}, {-110, -360}, views::TermKey{"Change"}));

@@ -75,6 +75,8 @@ class UIComponentCastleLeader final : public Component {
     Weak<Text> _commanderRole;
     Weak<Text> _specializationItem;
     std::vector<Weak<Text>> _talents;
+    // The commanders' own widgets, when they built them: the button, the specialisation, the slots.
+    Weak<SceneObject> _buttonPlace, _specializationPlace, _talentsPlace;
     Weak<SceneObject> _unfocusedIndicator;
 
     void Set();

@@ -16,6 +16,7 @@
 
 namespace bluegray {
 
+class Image;
 class SceneObject;
 
 class LineUpCommandersPort {
@@ -51,6 +52,11 @@ class LineUpCommandersPort {
         return nullptr;
     }
     virtual void HideLineUpPicker(SceneObject& /*parent*/) {}
+    // Loads the commander's portrait for `side` into `picture` (a loading circle over it until it
+    // is in); false, with `picture` untouched, without the commanders or for an unknown id.
+    virtual bool ShowLineUpPortrait(Image& /*picture*/, std::uint32_t /*id*/, PlayerSide /*side*/) {
+        return false;
+    }
 };
 
 }  // namespace bluegray

@@ -8,6 +8,7 @@
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "ui/core/ui_manager.hpp"
 
 namespace bluegray {
 namespace {
@@ -73,6 +74,59 @@ void CommanderImageHelper::TurnGlowOnOff(const Commander* cmd, bool turnOn) {
 
 void CommanderImageHelper::OnDestroy() {
     commander.reset();
+}
+
+// ---- CommanderImageHelperLight
+
+void CommanderImageHelperLight::Setup(std::shared_ptr<Commander> cmd, PlayerSide side) {
+    if (!cmd) return;
+    address_ = side != PlayerSide::None ? cmd->LargeImagePathWithSide(side) : cmd->LargeImagePath();
+    loaded_ = false;
+    ++generation_;
+    if (IsActiveAndEnabled()) StartRoutine(SetupAsync(address_, generation_));
+}
+
+// A load asked for while hidden, or cut short by a hiding, runs once the picture shows.
+void CommanderImageHelperLight::OnEnable() {
+    if (!address_.empty() && !loaded_) StartRoutine(SetupAsync(address_, ++generation_));
+}
+
+Routine CommanderImageHelperLight::SetupAsync(std::string address, unsigned generation) {
+    Image* image = _commanderImage.Get();
+    if (image == nullptr) co_return;
+    if (!colorKept_) {
+        restColor_ = image->color;
+        colorKept_ = true;
+    }
+    // A copy of the interface's loading circle turns over the transparent picture.
+    if (!spinner_.Get()) {
+        if (UIManager* ui = UIManager::Instance(); ui && ui->LoadingCircle)
+            spinner_ = Weak<SceneObject>(Instantiate(*ui->LoadingCircle.Get(), &image->Object()));
+    }
+    image->color = Color{restColor_.r, restColor_.g, restColor_.b, 0};
+    loading_ = true;
+    AssetLoadHandle load = Addressables::Instance().LoadAssetAsync<Sprite>(address);
+    while (!load->IsDone()) co_await NextFrame{};
+    if (generation != generation_) {
+        Addressables::Release(load);
+        co_return;
+    }
+    loading_ = false;
+    const SpritePtr sprite =
+        load->Status() == AsyncOperationStatus::Succeeded ? load->Result<Sprite>() : nullptr;
+    Addressables::Release(load);
+    if (SceneObject* spinner = spinner_.Get()) Destroy(spinner);
+    spinner_ = {};
+    loaded_ = true;
+    image = _commanderImage.Get();
+    if (image == nullptr) co_return;
+    if (!sprite) {
+        log::Error("[commanders] Failed to load image {}", address);
+        co_return;
+    }
+    image->spriteName = sprite->name;
+    image->atlasName = sprite->texture;
+    image->color = restColor_;
 }
 
 }  // namespace bluegray

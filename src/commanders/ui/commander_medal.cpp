@@ -37,6 +37,17 @@ void CommanderMedalLoad::Start(Image& medal, std::string address) {
         });
 }
 
+void CommanderMedalLoad::Cancel(Image& medal) {
+    load_ = Subscription();
+    if (SceneObject* spinner = spinner_.Get()) Destroy(spinner);
+    spinner_ = {};
+    address_.clear();
+    arrived_ = false;
+    loading_ = false;
+    medal.spriteName.clear();
+    medal.atlasName.clear();
+}
+
 void CommanderMedalLoad::Resume(Image& medal) {
     if (address_.empty() || arrived_ || loading_) return;
     Start(medal, address_);

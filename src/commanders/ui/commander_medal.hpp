@@ -30,6 +30,8 @@ class CommanderMedalLoad {
     CommanderMedalLoad& operator=(const CommanderMedalLoad&) = delete;
 
     void Start(Image& medal, std::string address);
+    // Ends a running load and forgets the medal: `medal` shows none and no copy loads one again.
+    void Cancel(Image& medal);
     // Loads the remembered medal into `medal` again when it had not arrived and no load runs.
     void Resume(Image& medal);
     // Points a copy's circle at the copied one.

@@ -45,7 +45,7 @@ CommanderPopupButton* CommanderPopup::AddButton(const std::shared_ptr<Commander>
     ScrollRect* scroll = commandersScrollRect.Get();
     RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
     if (content == nullptr || !commander) return nullptr;
-    CommanderPopupButton* button = CommanderPopupButton::Build(content->Object(), kButtonSize);
+    CommanderPopupButton* button = CommanderPopupButton::Build(content->Object(), buttonSize);
     _instantiatedCommandersList.emplace_back(button);
     return button;
 }
@@ -55,7 +55,7 @@ void CommanderPopup::PlaceButtons() {
     RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
     if (content == nullptr) return;
     const auto buttons = Buttons();
-    const float step = kButtonSize + kButtonGap;
+    const float step = buttonSize + kButtonGap;
     content->sizeDelta = {step * static_cast<float>(buttons.size()), content->sizeDelta.y};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         SceneObject& object = buttons[i]->Object();
@@ -190,18 +190,19 @@ void CommanderPopup::OnDisable() {
     Clear();
 }
 
-CommanderPopup* CommanderPopup::Build(SceneObject& parent, float width) {
+CommanderPopup* CommanderPopup::Build(SceneObject& parent, float width, float buttonSide) {
     using namespace views;
-    const float height = kButtonSize + 40;
+    const float height = buttonSide + 40;
     SceneObject* root = MakeRect("Commander Popup", &parent, {width, height});
     root->AddComponent<Image>()->spriteName = "modal_background";
     auto* popup = root->AddComponent<CommanderPopup>();
+    popup->buttonSize = buttonSide;
     SceneObject* view = MakeRect("Commanders", root, {width - 240, height});
     view->AddComponent<Image>()->color = Color{0, 0, 0, 0};  // catches the drags
     view->AddComponent<RectMask2D>();
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->vertical = false;
-    SceneObject* content = MakeRect("Content", view, {0, kButtonSize});
+    SceneObject* content = MakeRect("Content", view, {0, buttonSide});
     auto* rect = content->GetComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0.5f};
     scroll->content = Weak<RectTransform>(rect);

@@ -39,6 +39,8 @@ class CommanderPopup : public Component {
     std::int32_t SelectedCommanderIndex = 0;
     bool SetupWithNotifications = false;
     bool SwipeAnimationInProgress = false;
+    // The side of one button; the strip's buttons stand kButtonGap apart.
+    float buttonSize = kButtonSize;
 
     void Setup(bool showOnlyRestingCommanders);
     void SetupLineUp();
@@ -55,8 +57,8 @@ class CommanderPopup : public Component {
     // The buttons in display order.
     std::vector<CommanderPopupButton*> Buttons() const;
 
-    // A picker `width` wide with its two arrows, under `parent`.
-    static CommanderPopup* Build(SceneObject& parent, float width);
+    // A picker `width` wide with its two arrows, under `parent`, of buttons `buttonSide` square.
+    static CommanderPopup* Build(SceneObject& parent, float width, float buttonSide = kButtonSize);
 
   protected:
     void OnEnable() override;

@@ -332,7 +332,10 @@ CommanderPopupButton* CommanderPopupButton::Build(SceneObject& parent, float siz
     button->levelLabel = Weak<Text>(levelText);
     button->starsContainer = Weak<SceneObject>(MakeRect("Stars", root, {size, 24}, {0, size * 0.5f - 12}));
     SceneObject* locked = MakeRect("Locked", root, {size, size * 0.3f}, {0, -size * 0.35f});
-    locked->AddComponent<Image>()->spriteName = "lock_background";
+    // A dark band, so that the owned count in its colour stands out on it, grey look or not.
+    Image* lockBand = locked->AddComponent<Image>();
+    lockBand->spriteName = "lock_background";
+    lockBand->color = Color{0.08f, 0.08f, 0.1f, 0.9f};
     Text* parts = Label("Parts", locked, {size, size * 0.3f}, {}, 20);
     parts->alignment = Text::Alignment::Center;
     button->partsCounterLabel = Weak<Text>(parts);
@@ -343,6 +346,18 @@ CommanderPopupButton* CommanderPopupButton::Build(SceneObject& parent, float siz
     selected->Object().SetSiblingIndex(1);
     button->selectedCommanderContainer = Weak<SceneObject>(&selected->Object());
     selected->Object().SetActive(false);
+    // The notification dot at the upper right, drawn while the commander wants the player's
+    // attention (only on pickers that switch notifications on).
+    SceneObject* dotObject =
+        MakeRect("Red Dot", root, {size * 0.2f, size * 0.2f}, {size * 0.4f, size * 0.4f});
+    dotObject->AddComponent<Canvas>()->SetEnabled(false);
+    Image* dotImage = dotObject->AddComponent<Image>();
+    dotImage->spriteName = "red_dot";
+    dotImage->raycastTarget = false;
+    auto* dot = dotObject->AddComponent<UIComponentRedDot>();
+    dot->_rectTransform = Weak<RectTransform>(dotObject->GetComponent<RectTransform>());
+    dot->_canvas = Weak<Canvas>(dotObject->GetComponent<Canvas>());
+    button->_redDot = Weak<UIComponentRedDot>(dot);
     auto* tap = root->AddComponent<Button>();
     tap->targetGraphic = Weak<Graphic>(frame);
     Weak<CommanderPopupButton> self(button);

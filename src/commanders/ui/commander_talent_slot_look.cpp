@@ -38,8 +38,10 @@ std::string ReportTooltipBody(
     for (const auto& [type, value] : data->ReceivedBonuses) {
         body += bonusName(type) + ": <b>" + std::to_string(value) + "%</b>\n";
     }
+    // A benefit whose key names no research has no name to stand beside its value.
     for (const auto& [key, value] : data->ReceivedBenefits) {
-        body += researchName(key) + ": <b>" + std::to_string(value) + "</b>\n";
+        const std::string name = researchName(key);
+        if (!name.empty()) body += name + ": <b>" + std::to_string(value) + "</b>\n";
     }
     return body;
 }

@@ -74,6 +74,12 @@ void CommanderTalentHelper::Setup(const ItemsPort::CatalogueEntry& talentItem, c
     }
     Image* background = backgroundImage.Get();
     if (background == nullptr) return;
+    // A universal part belongs to no commander: no medal under its icon.
+    if (talentItem.UniversalTalentPart) {
+        medal_.Cancel(*background);
+        background->color = Color{1, 1, 1, 0};
+        return;
+    }
     medal_.Start(*background,
                  scoutReportCommander != nullptr
                      ? Commander::GetCommanderImagePath(scoutReportCommander->Id,

@@ -6,9 +6,11 @@
 
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
+#include "commanders/ui/commander_image_helper.hpp"
 #include "commanders/ui/commander_popup.hpp"
 #include "commanders/ui/commanders_screen_rules.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
 
 namespace bluegray {
 namespace {
@@ -72,6 +74,18 @@ SceneObject* LineUpCommanders::ShowLineUpPicker(SceneObject& parent,
 void LineUpCommanders::HideLineUpPicker(SceneObject& parent) {
     pickerChoice_.Dispose();
     if (CommanderPopup* popup = LineUpPicker(parent)) popup->Object().SetActive(false);
+}
+
+bool LineUpCommanders::ShowLineUpPortrait(Image& picture, std::uint32_t id, PlayerSide side) {
+    std::shared_ptr<Commander> commander = CommandersHandler::Instance().GetCommander(id);
+    if (!commander) return false;
+    auto* portrait = picture.Object().GetComponent<CommanderImageHelperLight>();
+    if (portrait == nullptr) {
+        portrait = picture.Object().AddComponent<CommanderImageHelperLight>();
+        portrait->_commanderImage = Weak<Image>(&picture);
+    }
+    portrait->Setup(std::move(commander), side);
+    return true;
 }
 
 }  // namespace bluegray

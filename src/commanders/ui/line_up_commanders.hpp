@@ -16,6 +16,7 @@ class LineUpCommanders final : public LineUpCommandersPort {
     SceneObject* ShowLineUpPicker(SceneObject& parent,
                                   std::function<void(std::uint32_t, bool)> onChosen) override;
     void HideLineUpPicker(SceneObject& parent) override;
+    bool ShowLineUpPortrait(Image& picture, std::uint32_t id, PlayerSide side) override;
 
   private:
     Subscription pickerChoice_;

@@ -148,6 +148,7 @@ void UICommandersPortraitSwipe::ShowCommander(const std::shared_ptr<Commander>& 
         area->SetupCommanderScrollingPosition(1);
         area->FadeElementsIn();
         area->SwipeAnimationInProgress = false;
+        if (area->onSlideEnded) area->onSlideEnded();
     });
     sequence->SetLink([self] { return self.Get() != nullptr; });
 }

@@ -68,6 +68,8 @@ class UICommandersPortraitSwipe : public Component,
     std::function<void(std::int32_t)> swipeThroughItems;
     // Runs after a drag snapped back (the screen's source tooltip).
     std::function<void()> onSnappedBack;
+    // A slide to another commander has ended.
+    std::function<void()> onSlideEnded;
     // Runs when a drag passes the start of the effect (the screen hides its tooltips).
     std::function<void()> onEffectStarted;
 

@@ -6,10 +6,12 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_item_rules.hpp"
+#include "commanders/ui/commander_popup.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
 #include "commanders/ui/ui_commander_item_listing.hpp"
 #include "commanders/ui/ui_commander_item_set_preset_listing.hpp"
 #include "commanders/ui/ui_window_commander_items.hpp"
+#include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/interface_utils.hpp"
@@ -167,6 +169,16 @@ void UICommanderItemSetListing::Equip() {
     if (!piece) return;
     equipment_state::EquipEquipmentItem(piece, 1);
     GameManagerEvents::OnUpdateCommanderItem.Invoke(piece->ItemId);
+    // The commanders screen's picker takes every commander again: the piece changed wearers.
+    if (ScreenManager* screens = ScreenManager::Find()) {
+        const auto& loaded = screens->Screens();
+        const auto found = loaded.find(UIWindowCommandersFullscreen::kScreenName);
+        auto* commanders = found != loaded.end()
+                               ? dynamic_cast<UIWindowCommandersFullscreen*>(found->second.Get())
+                               : nullptr;
+        if (CommanderPopup* picker = commanders != nullptr ? commanders->commandersPopup.Get() : nullptr)
+            picker->Setup(false);
+    }
     GameManagerEvents::OnRemoveAppliedPreset.Invoke(0);
 }
 

@@ -309,8 +309,9 @@ void UIModalCommanderItemUpgrade::SetUpgradeData() {
     // The bonuses now and at the target level.
     UpgradeClear(_bonusesGroup);
     if (SceneObject* group = _bonusesGroup.Get()) {
+        // At the top level the target is the last record, whose values the rows then show.
         const CommanderItemLevel* now = item.LevelEntry(_currentLevel);
-        const CommanderItemLevel* target = item.LevelEntry(_selectedLevel);
+        const CommanderItemLevel* target = item.LevelEntry(std::min(_selectedLevel, std::max(records, 1)));
         if (now != nullptr && now->BonusesList) {
             for (std::size_t j = 0; j < now->BonusesList->size(); ++j) {
                 const auto& [bonus, value] = (*now->BonusesList)[j];

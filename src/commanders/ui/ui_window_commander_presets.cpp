@@ -35,6 +35,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
@@ -271,10 +272,19 @@ void UICommanderNameHelper::SetState(bool inEditMode) {
     views::Show(_characterCountLabel, look.input);
     views::Show(_editButton, look.edit);
     if (inEditMode) UpdateCharsLeftLabel();
+    UpdatePlaceholder();
 }
 
+// The input starts empty over the preset's current name, which its placeholder shows.
 void UICommanderNameHelper::OnEditName() {
+    const Text* label = _name.Get();
+    views::SetText(_placeholder, label != nullptr ? label->text : std::string());
     SetState(true);
+}
+
+void UICommanderNameHelper::UpdatePlaceholder() {
+    const InputField* field = _inputField.Get();
+    views::Show(_placeholder, field != nullptr && field->Object().ActiveSelf() && field->text().empty());
 }
 
 void UICommanderNameHelper::OnSaveName() {
@@ -531,8 +541,16 @@ UICommanderPresetListing* UICommanderPresetListing::Build(SceneObject& parent, f
     name->_inputField = Weak<InputField>(input);
     Weak<UICommanderNameHelper> nameWeak(name);
     input->onValueChanged.AddListener([nameWeak](const std::string&) {
-        if (auto* shown = nameWeak.Get()) shown->UpdateCharsLeftLabel();
+        if (auto* shown = nameWeak.Get()) {
+            shown->UpdateCharsLeftLabel();
+            shown->UpdatePlaceholder();
+        }
     });
+    Text* placeholder = Label("Placeholder", inputObject, {420, 56}, {}, 28, Color{0.45f, 0.45f, 0.45f, 1});
+    placeholder->alignment = Text::Alignment::Left;
+    placeholder->raycastTarget = false;
+    placeholder->Object().SetActive(false);
+    name->_placeholder = Weak<Text>(placeholder);
     name->_characterCountLabel = Weak<Text>(Label("Count", object, {120, 40}, {-100, 60}, 22, kPresetsInk));
     Button* editName = MakeButton("Edit Name", nameObject, {120, 64}, {230, 0}, TermKey{"Edit"}, 24);
     editName->onClick.AddListener([nameWeak] {
@@ -714,6 +732,7 @@ void UIWindowCommanderPresets::OnBack() {
         return;
     }
     PresetsHideTop();
+    Ports::Get<GameControllerPort>().CheckSwitchButtonState();
 }
 
 SceneObject* UIWindowCommanderPresets::Build(SceneObject& parent) {

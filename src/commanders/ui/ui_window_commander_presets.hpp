@@ -36,6 +36,8 @@ struct CommanderPresetItemSlot;
 class UICommanderNameHelper : public Component {
   public:
     Weak<Text> _name, _characterCountLabel;
+    // Inside the input, shown while it is empty: the name the preset has now.
+    Weak<Text> _placeholder;
     Weak<InputField> _inputField;
     Weak<Button> _editButton, _saveButton;
     std::int32_t _presetSlot = 0;
@@ -46,6 +48,7 @@ class UICommanderNameHelper : public Component {
     void OnEditName();
     void OnSaveName();
     void UpdateCharsLeftLabel();
+    void UpdatePlaceholder();
 };
 
 class UICommanderPresetListing : public Component {

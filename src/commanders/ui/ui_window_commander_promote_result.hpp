@@ -1,11 +1,13 @@
 // The promotion result ("Window - Commander Promote Result"), also shown for a talent upgrade: the
-// old and new level of the talent, or the old and new rank with the new level cap and the talent
-// slot the promotion unlocked. Main thread only.
+// talent's picture with its old and new level, or the commander's button with the old and new
+// rank's stars, the new level cap and the picture of the talent the promotion unlocked.
+// Main thread only.
 //
 // Points of attention:
 // - The values are stored before the screen becomes active; it draws when it does.
-// - The talent rows list the level's bonuses with the next level's values; a talent without the
-//   stored slot shows no rows.
+// - The talent rows list the level's bonuses, then its benefits under their researches' names,
+//   with the next level's values, a separator between two rows; a talent without the stored slot
+//   shows no rows, and a benefit whose key names no research is left out.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,9 @@ namespace bluegray {
 
 class Button;
 class Commander;
+class CommanderPopupButton;
+class CommanderWindowRanksHelper;
+class CommanderWindowTalentSlot;
 class Text;
 
 class UIWindowCommanderPromoteResult : public BaseScreen {
@@ -32,8 +37,10 @@ class UIWindowCommanderPromoteResult : public BaseScreen {
 
     Weak<SceneObject> headerTalentUpgradeArea, contentTalentUpgradeArea, headerCommanderPromoteArea,
         contentCommanderPromoteArea, unlockedTalentArea;
-    Weak<Text> commanderNameLabel, previousLevelLabel, currentLevelLabel, previousRank, currentRank,
-        unlockedTalentLabel;
+    Weak<Text> commanderNameLabel, previousLevelLabel, currentLevelLabel, unlockedTalentLabel;
+    Weak<CommanderPopupButton> commanderIcon;
+    Weak<CommanderWindowRanksHelper> previousRank, currentRank;
+    Weak<CommanderWindowTalentSlot> talent, unlockedTalent;
     Weak<SceneObject> talentBonusesArea, promoteBonusArea;
     Weak<Button> closeButton;
 

@@ -103,9 +103,8 @@ void UIWindowCommanderTalentConvert::Refresh() {
                                    "{COLOR}", kConvertNeededColor));
     if (universal) {
         // The universal part has no commander's medal: its icon alone.
-        if (CommanderTalentHelper* slot = ownedUniversalTalentItemSlot.Get()) {
-            if (Image* icon = slot->talentImage.Get()) icon->spriteName = universal->IconSpriteName;
-        }
+        if (CommanderTalentHelper* slot = ownedUniversalTalentItemSlot.Get())
+            slot->Setup(*universal, *AttachedCommander, nullptr);
         views::SetText(ownedUniversalTalentItemsLabel, Utils::EscapeRichText(universal->Title));
         views::SetText(ownedUniversalTalentItemsCountLabel, std::to_string(universal->Owned));
         if (TooltipTrigger* tooltip = universalItemTooltip.Get())
@@ -201,6 +200,7 @@ SceneObject* UIWindowCommanderTalentConvert::Build(SceneObject& parent) {
     // The universal parts owned, an arrow, and the talent parts owned.
     auto* universalObject = MakeRect("Universal", root, {150, 150}, {-300, 110});
     Image* universalMedal = Picture("Medal", universalObject, {150, 150}, {});
+    universalMedal->color = Color{1, 1, 1, 0};
     Image* universalIcon = Picture("Icon", universalObject, {110, 110}, {});
     universalIcon->raycastTarget = true;
     auto* universalHelper = universalObject->AddComponent<CommanderTalentHelper>();

@@ -16,6 +16,7 @@
 #include "foundation/text/rich_text.hpp"
 #include "model/ports/research_names_port.hpp"
 #include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -112,6 +113,12 @@ void UIWindowCommanderTalentUpgrade::Refresh() {
     for (const talent_windows::BonusRow& row : talent_windows::BonusRows(*talent)) {
         const std::string name = row.benefitKey.empty() ? items.BonusName(row.bonusType)
                                                         : researches.ResearchNameByStringId(row.benefitKey);
+        // A benefit whose key names no research has nothing to call it: a bare number says nothing.
+        if (name.empty() && !row.benefitKey.empty()) {
+            log::Warn("[commanders] talent benefit \"{}\" names no research: its row is left out",
+                      row.benefitKey);
+            continue;
+        }
         AddBonusRow(name, TalentUpgradeRowValue(row));
     }
 

@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "commanders/model/commander.hpp"
+#include "commanders/ui/commander_popup_button.hpp"
 #include "commanders/ui/commander_talent_widgets.hpp"
+#include "commanders/ui/commander_window_sections.hpp"
 #include "commanders/ui/ui_window_commander_promote_result.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
@@ -119,6 +121,9 @@ void UIWindowCommanderUpgrade::SetVisibility() {
     views::Show(CommanderPromotionTitleLabel, !level);
     views::Show(CommanderPromotionDescriptionLabel, !level);
     views::Show(commanderRankItemRequired, !level);
+    if (CommanderPopupButton* icon = levelCommanderIcon.Get()) icon->Object().SetActive(level);
+    if (CommanderPopupButton* icon = rankCommanderIcon.Get()) icon->Object().SetActive(!level);
+    if (CommanderWindowRanksHelper* stars = rankStarsHelper.Get()) stars->Object().SetActive(!level);
 }
 
 void UIWindowCommanderUpgrade::FillItems() {
@@ -136,6 +141,12 @@ void UIWindowCommanderUpgrade::SetupCommanderData() {
     const Commander* commander = AttachedCommander.get();
     if (commander == nullptr) return;
     views::SetText(commanderNameLabel, Utils::EscapeRichText(commander->Name()));
+    if (CommanderPopupButton* icon =
+            (Type == PopupType::IncreaseRank ? rankCommanderIcon : levelCommanderIcon).Get())
+        icon->Setup(AttachedCommander);
+    if (Type == PopupType::IncreaseRank) {
+        if (CommanderWindowRanksHelper* stars = rankStarsHelper.Get()) stars->Setup(AttachedCommander);
+    }
     maxReachableLevel = commander->GetMaxLevelForRank(commander->playerData.Rank);
     const commander_upgrade::Progress progress = commander_upgrade::ProgressFor(*commander, Type);
     ItemUseListPort& items = Ports::Get<ItemUseListPort>();
@@ -277,13 +288,34 @@ SceneObject* UIWindowCommanderUpgrade::Build(SceneObject& parent) {
     promotion->text = texts::Term("CommanderPromotionTitle");
     fromTop(promotion->Object(), -80);
     window->CommanderPromotionTitleLabel = Weak<Text>(promotion);
-    Text* name = Label("Name", root, {900, 70}, {}, 40);
+    // The commander's button at the upper left, its name and (promoting) its rank stars beside it.
+    for (Weak<CommanderPopupButton>* slot : {&window->levelCommanderIcon, &window->rankCommanderIcon}) {
+        CommanderPopupButton* icon = CommanderPopupButton::Build(*root, 140);
+        icon->Object().SetName(slot == &window->levelCommanderIcon ? "Level Commander" : "Rank Commander");
+        icon->Object().GetComponent<RectTransform>()->anchoredPosition = {-420, 0};
+        fromTop(icon->Object(), -230);
+        *slot = Weak<CommanderPopupButton>(icon);
+    }
+    Text* name = Label("Name", root, {700, 70}, {70, 0}, 40);
     name->alignment = Text::Alignment::Center;
-    fromTop(name->Object(), -180);
+    fromTop(name->Object(), -170);
     window->commanderNameLabel = Weak<Text>(name);
+    {
+        constexpr float kStar = 44;
+        SceneObject* stars = MakeRect("Rank Stars", root, {5 * (kStar + 6), kStar}, {70, 0});
+        fromTop(*stars, -235);
+        for (int i = 0; i < 5; ++i) {
+            Image* star = Picture("Star " + std::to_string(i + 1), stars, {kStar, kStar},
+                                  {(static_cast<float>(i) - 2) * (kStar + 6), 0}, "commander_rank_star");
+            star->raycastTarget = false;
+        }
+        auto* helper = stars->AddComponent<CommanderWindowRanksHelper>();
+        helper->rankStarsParent = Weak<SceneObject>(stars);
+        window->rankStarsHelper = Weak<CommanderWindowRanksHelper>(helper);
+    }
     // The levels now and next, or the promotion's description and the item it needs.
-    SceneObject* levels = MakeRect("Current Next Level", root, {600, 60}, {});
-    fromTop(*levels, -260);
+    SceneObject* levels = MakeRect("Current Next Level", root, {600, 60}, {70, 0});
+    fromTop(*levels, -250);
     Text* current = Label("Current", levels, {260, 60}, {-160, 0}, 32);
     current->alignment = Text::Alignment::Center;
     window->commanderCurrentLevel = Weak<Text>(current);
@@ -291,9 +323,9 @@ SceneObject* UIWindowCommanderUpgrade::Build(SceneObject& parent) {
     nextLevel->alignment = Text::Alignment::Center;
     window->commanderNextLevel = Weak<Text>(nextLevel);
     window->CurrentNextLevelArea = Weak<SceneObject>(levels);
-    Text* promotionText = Label("Promotion Description", root, {900, 60}, {}, 28);
+    Text* promotionText = Label("Promotion Description", root, {900, 50}, {}, 28);
     promotionText->alignment = Text::Alignment::Center;
-    fromTop(promotionText->Object(), -260);
+    fromTop(promotionText->Object(), -455);
     window->CommanderPromotionDescriptionLabel = Weak<Text>(promotionText);
     Slider* bar = MakeSlider("Progress", root, {800, 40}, {});
     bar->interactable = false;
@@ -307,9 +339,9 @@ SceneObject* UIWindowCommanderUpgrade::Build(SceneObject& parent) {
     description->alignment = Text::Alignment::Center;
     fromTop(description->Object(), -460);
     window->commanderIncreaseLevelDescription = Weak<Text>(description);
-    Text* required = Label("Item Required", root, {900, 60}, {}, 28);
+    Text* required = Label("Item Required", root, {900, 50}, {}, 28);
     required->alignment = Text::Alignment::Center;
-    fromTop(required->Object(), -460);
+    fromTop(required->Object(), -510);
     window->commanderRankItemRequired = Weak<Text>(required);
     // The items, or the rows that tell where they come from, fill the rest.
     SceneObject* body = MakeRect("Body", root, {1000, 1000}, {});

@@ -24,6 +24,8 @@ namespace bluegray {
 
 class Button;
 class Commander;
+class CommanderPopupButton;
+class CommanderWindowRanksHelper;
 class Item;
 class Slider;
 class Text;
@@ -53,6 +55,9 @@ class UIWindowCommanderUpgrade : public BaseScreen {
     Weak<SceneObject> CurrentNextLevelArea, sourcesArea;
     Weak<Component> itemsList;
     Weak<Button> closeButton, tavernButton;
+    // The commander's button of each mode, and the rank stars of the promotion mode.
+    Weak<CommanderPopupButton> levelCommanderIcon, rankCommanderIcon;
+    Weak<CommanderWindowRanksHelper> rankStarsHelper;
     std::int32_t shownItems = 0;
 
     void SetupForIncreaseLevel(std::shared_ptr<Commander> commander);

@@ -14,7 +14,8 @@
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_image_helper.hpp"
 #include "commanders/ui/commander_items_windows.hpp"
-#include "commanders/ui/commander_picker_order.hpp"
+#include "commanders/ui/commander_popup.hpp"
+#include "commanders/ui/commander_popup_button.hpp"
 #include "commanders/ui/commander_talent_widgets.hpp"
 #include "commanders/ui/commander_window_presets_helper.hpp"
 #include "commanders/ui/commander_window_sections.hpp"
@@ -38,6 +39,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
+#include "platform/widgets/tween.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -63,6 +65,12 @@ constexpr float kTalentSlotSize = 110;
 constexpr float kTalentSlotGap = 10;
 constexpr float kTalentRowWidth = 4 * kTalentSlotSize + 3 * kTalentSlotGap;
 constexpr float kTalentPlatePadding = 15;
+// The picker's strip along the foot: its buttons' side, and how far the rest of the foot stands
+// above the band it takes.
+constexpr float kPickerButtonSize = 110;
+constexpr float kPickerBand = 30;
+// The information's fade while the commander changes.
+constexpr float kElementsFadeOut = 0.1f;
 
 void CommandersScreenToast(const char* term, const char* icon) {
     if (UINotification* toasts = UINotification::Instance())
@@ -143,6 +151,12 @@ void UIWindowCommandersFullscreen::OnShow() {
     };
     whileShown_.list.push_back(GameManagerEvents::OnRefreshPlayerItems.Subscribe(items));
     whileShown_.list.push_back(GameManagerEvents::OnRefreshEquipmentOrSupply.Subscribe(items));
+    if (CommanderPopup* picker = commandersPopup.Get()) {
+        picker->SetupWithNotifications = true;
+        whileShown_.list.push_back(picker->onItemSelected.Subscribe([self](std::uint32_t id) {
+            if (auto* screen = self.Get()) screen->OnCommanderSelected(id);
+        }));
+    }
 
     const CommandersHandler& handler = CommandersHandler::Instance();
     const rules::Choice choice =
@@ -273,18 +287,23 @@ void UIWindowCommandersFullscreen::HideTooltips() {
         CommandersScreenHideTooltip(*trigger);
 }
 
-void UIWindowCommandersFullscreen::SetupPicker(std::uint32_t selectedId) {
-    pickerIds_.clear();
-    for (const auto& commander :
-         commander_picker::PickerOrder(CommandersHandler::Instance().commanders, false))
-        pickerIds_.push_back(commander->CommanderID);
-    pickerSelected_ =
-        commander_picker::InitialSelection(pickerIds_, selectedId, std::max(pickerSelected_, 0));
-    if (pickerSelected_ < 0) {
-        SetupCommanderWindow(0, false, 1);
-        return;
+std::vector<std::uint32_t> UIWindowCommandersFullscreen::PickerIds() const {
+    std::vector<std::uint32_t> ids;
+    if (const CommanderPopup* picker = commandersPopup.Get()) {
+        for (const CommanderPopupButton* button : picker->Buttons())
+            if (button->AttachedCommander) ids.push_back(button->AttachedCommander->CommanderID);
     }
-    OnCommanderSelected(pickerIds_[static_cast<std::size_t>(pickerSelected_)]);
+    return ids;
+}
+
+// The picker takes every commander again and taps the remembered one, whose selection sets the
+// screen up.
+void UIWindowCommandersFullscreen::SetupPicker(std::uint32_t selectedId) {
+    CommanderPopup* picker = commandersPopup.Get();
+    if (picker == nullptr) return;
+    picker->SelectedCommanderId = selectedId;
+    picker->Setup(false);
+    if (picker->Buttons().empty()) SetupCommanderWindow(0, false, 1);
 }
 
 void UIWindowCommandersFullscreen::RefreshPage(std::uint32_t /*commanderId*/) {
@@ -299,30 +318,44 @@ void UIWindowCommandersFullscreen::OnCommanderSelected(std::uint32_t id) {
     std::int32_t direction = 1;
     const bool changed = id != selectedCommanderId;
     if (changed) {
+        const CommanderPopup* picker = commandersPopup.Get();
         direction = swipeDirection != 0 ? swipeDirection
-                                        : -commander_picker::DirectionForItem(pickerIds_, pickerSelected_,
-                                                                              selectedCommanderId);
+                    : picker != nullptr ? -picker->GetDirectionForItem(selectedCommanderId)
+                                        : 1;
     }
     swipeDirection = 0;
     selectedCommanderId = id;
-    const auto at = std::find(pickerIds_.begin(), pickerIds_.end(), id);
-    if (at != pickerIds_.end()) pickerSelected_ = static_cast<std::int32_t>(at - pickerIds_.begin());
     SetupCommanderWindow(id, changed, direction);
 }
 
 void UIWindowCommandersFullscreen::ScrollThroughCommanders(std::int32_t dir) {
-    if (pickerIds_.empty()) return;
+    CommanderPopup* picker = commandersPopup.Get();
+    if (picker == nullptr || picker->Buttons().empty() || picker->SwipeAnimationInProgress) return;
     swipeDirection = dir;
-    const std::int32_t next =
-        commander_picker::Wrapped(pickerSelected_, dir, static_cast<std::int32_t>(pickerIds_.size()));
-    if (next < 0) return;
-    OnCommanderSelected(pickerIds_[static_cast<std::size_t>(next)]);
+    picker->ScrollThroughItems(dir);
 }
 
 void UIWindowCommandersFullscreen::SetupCommanderWindow(std::uint32_t commanderId, bool withAnim,
                                                         std::int32_t direction) {
-    // The change of commander fades the information in again.
-    if (CanvasGroup* group = uiElements.Get()) group->alpha = 1;
+    // A change of commander fades the information out, untouchable, until its slide has ended;
+    // a set-up in place shows it whole at once.
+    if (CanvasGroup* group = uiElements.Get()) {
+        TweenRunner::Instance().KillTweensOf(group);
+        if (withAnim) {
+            Weak<CanvasGroup> weak(group);
+            TweenTo([weak] { return weak.Get() != nullptr ? weak.Get()->alpha : 0.0f; },
+                    [weak](float value) {
+                        if (CanvasGroup* g = weak.Get()) g->alpha = value;
+                    },
+                    0, kElementsFadeOut)
+                ->SetTarget(group)
+                .SetLink([weak] { return weak.Get() != nullptr; });
+            group->interactable = false;
+        } else {
+            group->alpha = 1;
+            group->interactable = true;
+        }
+    }
     HideTooltips();
     CommandersHandler& handler = CommandersHandler::Instance();
     const std::shared_ptr<Commander> commander = handler.GetCommander(commanderId);
@@ -339,8 +372,12 @@ void UIWindowCommandersFullscreen::SetupCommanderWindow(std::uint32_t commanderI
             const SpritePtr sprite = commander->CountryFlagSprite();
             flag->spriteName = sprite ? sprite->name : std::string();
         }
-        if (UICommandersPortraitSwipe* swipe = portraitSwipe.Get())
+        if (UICommandersPortraitSwipe* swipe = portraitSwipe.Get()) {
             swipe->ShowCommander(commander, withAnim, direction);
+            // The slide holds the picker until it ends.
+            if (CommanderPopup* picker = commandersPopup.Get())
+                picker->SwipeAnimationInProgress = swipe->SwipeAnimationInProgress;
+        }
         // The sections, one after another: specializations, talents, slots, rank, level.
         SetupSpecializations(*commander);
         SetupTalents(commander);
@@ -613,13 +650,20 @@ void UIWindowCommandersFullscreen::BindPortraitSwipe() {
     };
     swipe->nextItem = [self](std::int32_t dir) -> std::shared_ptr<Commander> {
         const auto* screen = self.Get();
-        if (screen == nullptr || screen->pickerIds_.empty()) return nullptr;
-        const std::int32_t at = commander_picker::Wrapped(
-            screen->pickerSelected_, dir, static_cast<std::int32_t>(screen->pickerIds_.size()));
-        return CommandersHandler::Instance().GetCommander(screen->pickerIds_[static_cast<std::size_t>(at)]);
+        const CommanderPopup* picker = screen != nullptr ? screen->commandersPopup.Get() : nullptr;
+        return picker != nullptr ? picker->GetNextItem(dir) : nullptr;
     };
     swipe->swipeThroughItems = [self](std::int32_t step) {
-        if (auto* screen = self.Get()) screen->ScrollThroughCommanders(step);
+        auto* screen = self.Get();
+        CommanderPopup* picker = screen != nullptr ? screen->commandersPopup.Get() : nullptr;
+        if (picker == nullptr || picker->Buttons().empty() || picker->SwipeAnimationInProgress) return;
+        screen->swipeDirection = step;
+        picker->SwipeThroughItems(step);
+    };
+    swipe->onSlideEnded = [self] {
+        auto* screen = self.Get();
+        if (CommanderPopup* picker = screen != nullptr ? screen->commandersPopup.Get() : nullptr)
+            picker->SwipeAnimationInProgress = false;
     };
     swipe->onEffectStarted = [self] {
         if (auto* screen = self.Get()) screen->HideTooltips();
@@ -678,7 +722,8 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     root->AddComponent<Image>()->spriteName = "window_background";
     auto* screen = root->AddComponent<UIWindowCommandersFullscreen>();
     const auto fromTop = &views::AnchorToTop;
-    const auto fromBottom = &views::AnchorToBottom;
+    // The foot stands above the picker's band.
+    const auto fromBottom = [](SceneObject& part, float y) { views::AnchorToBottom(part, y + kPickerBand); };
 
     // The scenes behind the portrait, then the portrait area with its two slots on the strip.
     UICommandersPortraitSwipe* swipe = commanders_portrait::BuildPortraitArea(*root);
@@ -917,6 +962,12 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     presetSlots->Object().GetComponent<RectTransform>()->anchoredPosition = {-110, 0};
     fromBottom(presetSlots->Object(), 300);
     screen->commanderPresetsHelper = Weak<CommanderWindowPresetsHelper>(presetSlots);
+
+    // The picker along the foot, over everything else and outside the fading information.
+    CommanderPopup* picker = CommanderPopup::Build(*root, 1060, kPickerButtonSize);
+    views::AnchorToBottom(picker->Object(), (kPickerButtonSize + 40) / 2 + 2);
+    picker->SetupWithNotifications = true;
+    screen->commandersPopup = Weak<CommanderPopup>(picker);
 
     // The texts straight over the scenes take the scene's theme colour.
     for (Text* text : {name, country, rank, xp}) swipe->_themableTexts.emplace_back(text);

@@ -1,5 +1,6 @@
 // The commanders screen ("Window - Commanders"): one commander at a time out of all commanders of
-// the game, owned or not, stepped through with the arrows in the picker's order (with wrap-around):
+// the game, owned or not, chosen on the picker's strip of commander buttons (each with its
+// notification dot) or stepped through with the arrows in the picker's order (with wrap-around):
 // its portrait, rarity, name and side, its rank stars and promote button, its level with the
 // experience bar and the add-experience button, its nine equipment and supply slots, and the row of
 // buttons: info, recruit or skills (with the skill-point badge), auto-equip, unequip all and
@@ -41,6 +42,7 @@ class CommanderWindowExtraItemsHelper;
 class CommanderWindowLevelHelper;
 class CommanderWindowRanksHelper;
 class CommanderImageHelper;
+class CommanderPopup;
 class CommanderTalentHelper;
 class Image;
 class RectTransform;
@@ -87,6 +89,8 @@ class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommander
     std::int32_t swipeDirection = 0;
 
     Weak<CanvasGroup> uiElements;
+    // The picker: one button per commander along the foot, the one on show marked.
+    Weak<CommanderPopup> commandersPopup;
     Weak<Image> commanderRarityColorImage, commanderCountryFlag;
     Weak<Text> commanderRarityLabel, commanderNameLabel, commanderCountryLabel;
     Weak<CommanderImageHelper> commanderImage;
@@ -128,7 +132,7 @@ class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommander
     // The commander whose id is selectedCommanderId; none when there is none.
     std::shared_ptr<Commander> SelectedCommander() const;
     // The picker's commanders, in its order.
-    const std::vector<std::uint32_t>& PickerIds() const { return pickerIds_; }
+    std::vector<std::uint32_t> PickerIds() const;
 
     void ForceOpenForCommander(std::uint32_t commanderId) { commanderIdForceOpen = commanderId; }
     void SetSkillPoints() override;
@@ -176,8 +180,6 @@ class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommander
     static Routine ISetupTooltips(Weak<UIWindowCommandersFullscreen> self, std::uint32_t commanderId);
     static Routine IShowTooltip(Weak<UIWindowCommandersFullscreen> self, std::uint32_t commanderId);
 
-    std::vector<std::uint32_t> pickerIds_;
-    std::int32_t pickerSelected_ = -1;
     // The subscriptions while shown; a copy of the screen starts without any.
     struct ShownSubscriptions {
         std::vector<Subscription> list;

@@ -52,6 +52,7 @@ std::optional<ItemsPort::CatalogueEntry> CatalogueItems::DescribeItem(std::int32
         if (const BaseItemCommanderTalentPart* data = part->TypedData())
             entry.TalentIconID = data->TalentIconID;
     }
+    entry.UniversalTalentPart = dynamic_cast<const ItemCommanderUniversalTalentPart*>(item.get()) != nullptr;
     return entry;
 }
 

@@ -23,9 +23,9 @@ void ReadOwned(CommanderOwnedItem& item, const JsonNode& json) {
     item.SlotId = item.CommanderId != 0 ? Int(Member(json, "slot"), "an owned commander item's slot") : 0;
 }
 
-// The highest level is the definition's, so that items of more than six levels can be upgraded.
-bool AtMaxLevel(std::int32_t level, const CommanderItem* definition) {
-    return level >= (definition != nullptr ? definition->MaxLevel : CommanderOwnedItem::kMaxLevel);
+// Level six is the top of every commander item, whatever its definition's MaxLevel says.
+bool AtMaxLevel(std::int32_t level) {
+    return level >= CommanderOwnedItem::kMaxLevel;
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ const EquipmentItem* CommanderEquipmentItem::GetItemDefinition() const {
 }
 
 bool CommanderEquipmentItem::IsMaxLevel() const {
-    return AtMaxLevel(CurrentLevel, GetItemDefinition());
+    return AtMaxLevel(CurrentLevel);
 }
 
 bool CommanderEquipmentItem::IsUpgradeAvailable() const {
@@ -117,7 +117,7 @@ const SupplyItem* CommanderSupplyItem::GetItemDefinition() const {
 }
 
 bool CommanderSupplyItem::IsMaxLevel() const {
-    return AtMaxLevel(CurrentLevel, GetItemDefinition());
+    return AtMaxLevel(CurrentLevel);
 }
 
 bool CommanderSupplyItem::IsUpgradeAvailable() const {

@@ -50,7 +50,7 @@ class CommanderEquipmentItem : public CommanderOwnedItem {
 
     // The first definition of this id, kept after the first lookup that finds one.
     const EquipmentItem* GetItemDefinition() const;
-    // The piece is at its definition's MaxLevel (or above it); without a definition, at kMaxLevel.
+    // The piece is at level kMaxLevel (or above it), the top of every commander item.
     bool IsMaxLevel() const;
     // The next step needs at least one copy and the player holds that many.
     bool IsUpgradeAvailable() const;

@@ -55,7 +55,9 @@ void UILineUpCommander::SetLineUpCommander(std::uint32_t id, bool filled, std::i
     views::Show(_emptySlot, !card.has_value());
     if (!card) return;
     views::Show(_infoGroup, true);
-    if (Image* picture = _picture.Get()) picture->spriteName = card->Picture;
+    // The side's portrait loads into the picture; without the commanders, the card's sprite.
+    if (Image* picture = _picture.Get(); picture && !Commanders().ShowLineUpPortrait(*picture, id, side))
+        picture->spriteName = card->Picture;
     views::SetText(_rarityText, Utils::EscapeRichText(card->RarityText));
     views::SetText(_nameText, Utils::EscapeRichText(card->Name));
     views::SetText(_levelText, texts::Term("LevelShort") + " " + Utils::FormatNumber(card->Level));

@@ -3301,6 +3301,10 @@ std::span<const Term> BuiltIn() {
         {"DeleteAccountFinalPopupErrorText", "Type your player name exactly as it is shown to delete the account."},
         {"ComingSoon", "Coming soon"},
         {"DeleteAccountPopupCheckBox", "I accept losing my progress"},
+        {"CommanderTalent73_Description", "Raises the defense of the troops he leads."},
+        {"CommanderTalent73_Title", "Skirmish line"},
+        {"CommanderTalent74_Description", "Raises the health of the troops he leads."},
+        {"CommanderTalent74_Title", "Field works"},
     };
     // clang-format on
     return kTerms;

@@ -37,7 +37,8 @@ class ItemsPort {
         std::uint32_t ConvertItemID = 0;            // the item that converts into this one; 0: none
         std::string TooltipDescription = {};
         std::vector<std::int32_t> HowToObtain =
-            {};  // the item's sources in order (the items' ItemOrigin values)
+            {};                            // the item's sources in order (the items' ItemOrigin values)
+        bool UniversalTalentPart = false;  // a part that converts into any commander's talent parts
     };
 
     // A commander equipment piece or supply as the received-items popup lists it.

@@ -21,6 +21,8 @@
 #include "military/ui/ui_window_prison_camp.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -192,6 +194,78 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::InstantDemolishRoute).at(0)),
               R"({"tileId":7})");
     EXPECT_TRUE(Pump([] { return GameBuildings::Of().GetBuilding(7) == nullptr && Tile(7)->TileIsEmpty; }));
+}
+
+// The window is reused from building to building: in the very frame it comes up for the castle it
+// names the castle and its level, never the building it showed last.
+TEST_F(BuildingWindowsTest, AReopenedWindowShowsTheNewBuildingInItsFirstFrame) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(TapBuilding(4)) << Current();
+    auto* window = UIWindowBuildingDetails::Find();
+    ASSERT_NE(window, nullptr);
+    UIBuildingsStatusHelper* panel = window->_buildingsStatusHelper.Get();
+    ASSERT_EQ(window->_buildingName->text, GameBuildings::Of().GetBuilding(4)->Name());
+    std::vector<std::string> firstFrame;
+    auto shown = Screens()->onScreenShow.Subscribe([&](BaseScreen* screen) {
+        if (screen == nullptr || screen != window) return;
+        Engine::Current().StartRoutine(
+            [](UIWindowBuildingDetails* w, UIBuildingsStatusHelper* p,
+               std::vector<std::string>* out) -> Routine {
+                co_await EndOfFrame{};
+                out->push_back(w->_buildingName->text);
+                out->push_back(p->_upgradeBuildingLevelText->text);
+            }(window, panel, &firstFrame),
+            {});
+    });
+    ASSERT_TRUE(TapBuilding(0)) << Current();
+    ASSERT_TRUE(Pump([&] { return !firstFrame.empty(); }));
+    ASSERT_EQ(firstFrame.size(), 2u);
+    EXPECT_EQ(firstFrame[0], GameBuildings::Of().GetBuilding(0)->Name());
+    EXPECT_TRUE(firstFrame[1].ends_with(" 8/10")) << firstFrame[1];
+}
+
+// The stats modal is reused too: in the frame it comes up for the marketplace after the prison camp
+// it shows the marketplace's rows, each under the one before, and no prison-camp column.
+TEST_F(BuildingWindowsTest, TheStatsModalShowsTheNewBuildingsRowsInPlaceInItsFirstFrame) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(TapBuilding(2)) << Current();
+    UIBuildingsStatusHelper* panel = UIWindowBuildingDetails::Find()->_buildingsStatusHelper.Get();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(panel->_buildingInfoButton->Object()); }));
+    ASSERT_TRUE(Showing(UIModalStats::kScreenName)) << Current();
+    ASSERT_TRUE(TapBuilding(10)) << Current();
+    struct Row {
+        float y;
+        std::vector<std::string> texts;
+    };
+    std::vector<Row> firstFrame;
+    bool seen = false;
+    auto shown = Screens()->onScreenShow.Subscribe([&](BaseScreen* screen) {
+        auto* modal = dynamic_cast<UIModalStats*>(screen);
+        if (modal == nullptr) return;
+        Engine::Current().StartRoutine(
+            [](UIModalStats* m, std::vector<Row>* out, bool* done) -> Routine {
+                co_await EndOfFrame{};
+                for (SceneObject* row : m->Rows()) {
+                    Row entry{row->GetComponent<RectTransform>()->anchoredPosition.y, {}};
+                    for (const Text* text : row->GetComponentsInChildren<Text>(false))
+                        if (!text->text.empty()) entry.texts.push_back(text->text);
+                    out->push_back(entry);
+                }
+                *done = true;
+            }(modal, &firstFrame, &seen),
+            {});
+    });
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(panel->_buildingInfoButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return seen; }));
+    ASSERT_GE(firstFrame.size(), 2u);
+    for (std::size_t i = 0; i < firstFrame.size(); ++i) {
+        for (const std::string& text : firstFrame[i].texts) {
+            EXPECT_EQ(text.find(texts::Term("PrisonCampCapacity")), std::string::npos) << text;
+        }
+        if (i > 0) {
+            EXPECT_LT(firstFrame[i].y, firstFrame[i - 1].y) << "row " << i;
+        }
+    }
 }
 
 // The castle's window: its economy tab lists the five resources, and its skins tab lists the running

@@ -317,6 +317,7 @@ void UIModalStats::AddHeader(const std::vector<std::string>& headers, const std:
     if (copy == nullptr) return;
     copy->SetActive(true);
     if (auto* row = copy->GetComponent<UIComponentStat>()) row->Set(headers, indexLabel);
+    Relayout();
 }
 
 void UIModalStats::AddStatRow(std::int32_t index, std::int32_t buildingLevel,
@@ -326,6 +327,7 @@ void UIModalStats::AddStatRow(std::int32_t index, std::int32_t buildingLevel,
     if (index == buildingLevel) _focusedStat = Weak<SceneObject>(copy);
     copy->SetActive(true);
     if (auto* row = copy->GetComponent<UIComponentStat>()) row->Set(index, buildingLevel, stats);
+    Relayout();
 }
 
 void UIModalStats::AddStatRow(std::int32_t index, const std::string& name,
@@ -334,8 +336,11 @@ void UIModalStats::AddStatRow(std::int32_t index, const std::string& name,
     if (copy == nullptr) return;
     copy->SetActive(true);
     if (auto* row = copy->GetComponent<UIComponentStat>()) row->Set(index, name, stats);
+    Relayout();
 }
 
+// Each row takes its place as it is added, so that the modal's first frame shows its rows one under
+// the other rather than piled on the template's spot until the layout of the next frame.
 void UIModalStats::Relayout() {
     RectTransform* content = _content.Get();
     if (content == nullptr) return;
@@ -578,6 +583,7 @@ void UIModalStats::AddDemolishButton() {
     copy->SetName("Demolish");
     rows_.emplace_back(copy);
     copy->SetActive(true);
+    Relayout();
 }
 
 // ---- Commander boosts ----

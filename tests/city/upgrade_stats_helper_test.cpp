@@ -97,6 +97,27 @@ TEST_F(UpgradeStatsHelperTest, AResearchLevelNamesTheCommandersItUnlocksThatTheL
     EXPECT_TRUE(UIUpgradeStatsHelper::Collect(RequirementType::Research, 10, 2).empty());
 }
 
+// Research 4 (a benefit research, like the storehouse's building type 4) gives one benefit a level.
+struct BenefitResearch final : CityResearchPort {
+    float GetBenefits(std::int32_t type, std::int32_t /*level*/) const override { return type == 4 ? 1 : 0; }
+    float GetTotalBenefits(std::int32_t type, std::int32_t level) const override {
+        return type == 4 ? static_cast<float>(level) : 0;
+    }
+};
+
+// A research's benefit is the research's own: a building whose type id is that research's id does
+// not list it among the figures of its next level.
+TEST_F(UpgradeStatsHelperTest, ABenefitRowBelongsToTheResearchNotToABuildingOfTheSameId) {
+    BenefitResearch research;
+    testing::ScopedPort<CityResearchPort> r{research};
+    EXPECT_EQ(
+        Lines(UIUpgradeStatsHelper::Collect(RequirementType::Construction, BuildingsTypes::STOREHOUSE, 5)),
+        (std::vector<std::string>{"WoodCapacity: 0 > 800"}));
+    const auto rows = UIUpgradeStatsHelper::Collect(RequirementType::Research, 4, 3);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].TotalValue, 3u);
+}
+
 // The stand-alone row by the rules of the requirement window's rows.
 TEST_F(UpgradeStatsHelperTest, TheStandAloneRowShowsBeforeAndAfterOrOnlyWhatALevelAdds) {
     Engine engine;

@@ -117,7 +117,10 @@ struct Collector {
         }
     }
 
+    // A research's benefit, looked up by the research's id: a building's level, whose type id may
+    // equal some research's id, has none (it would show that research's figure, unnamed).
     void Benefits() {
+        if (kind != RequirementType::Research) return;
         static const std::map<std::int32_t, std::pair<const char*, const char*>> kRows = {
             {34, {"ResearchAdvancedVaultBonus", "advancedVault"}},
             {38, {"ResearchMarchSlotBonus", "marchSlot"}},

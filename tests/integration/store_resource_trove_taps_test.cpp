@@ -6,7 +6,7 @@
 // received; the information button opens the stats modal. A crate bought up to its daily limit
 // takes no tap until the server's midnight reset offers it again, and the countdown then runs to
 // the next midnight; a trove that ends while its sub-tab shows gives way to the tab's other
-// sections.
+// sections, and one that ends while another sub-tab shows leaves the row of sub-tabs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -290,6 +290,33 @@ TEST_F(StoreResourceTroveLastDayTapsTest, ATroveThatEndsWhileShownGivesWayToTheT
         EXPECT_NE(Store()->CurrentTab, StoreTab::PermanentEvents);
         EXPECT_FALSE(PlayerInput::Find(path + "/Tabs/Tab - Permanent Events")->ActiveInHierarchy());
     }
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+}
+
+TEST_F(StoreResourceTroveLastDayTapsTest, ATroveThatEndsWhileAnotherSubTabShowsLeavesTheRow) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenTrove());
+    const std::string path = Store()->Object().Path();
+    const auto section = [&](const char* name) {
+        const SceneObject* object =
+            Store()->Object().Find(std::string("Sections/Content - Permanent Events/") + name);
+        return object != nullptr && object->ActiveInHierarchy();
+    };
+    // The city's growth fund of the fixture world is the tab's other sub-section.
+    ASSERT_TRUE(Pump([&] {
+        return section("Growth Capital") ||
+               !PlayerInput::TapIfReached(path + "/Sub Tabs/Sub Tab - Growth Capital");
+    }));
+    ASSERT_TRUE(section("Growth Capital"));
+    PassMidnight();
+    ASSERT_TRUE(Pump([] { return !UIResourceTroveStoreSection::Available(); }));
+    ASSERT_TRUE(Pump([&] {
+        const SceneObject* sub = PlayerInput::Find(path + "/Sub Tabs/Sub Tab - Resource Trove");
+        return sub == nullptr || !sub->ActiveInHierarchy();
+    })) << "the ended trove's sub-tab is no longer offered to a tap";
+    EXPECT_EQ(Store()->CurrentTab, StoreTab::PermanentEvents);
+    EXPECT_TRUE(section("Growth Capital"));
+    EXPECT_TRUE(PlayerInput::Find(path + "/Sub Tabs/Sub Tab - Growth Capital")->ActiveInHierarchy());
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 }
 

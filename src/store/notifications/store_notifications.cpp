@@ -1,6 +1,7 @@
 #include "store/notifications/store_notifications.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "core/game/game_manager.hpp"
@@ -12,6 +13,7 @@
 #include "model/state/subscription_record.hpp"
 #include "model/state/user.hpp"
 #include "platform/reactive/interval.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -406,6 +408,7 @@ void StoreNotifications::UpdateSubTabDots() {
     using Kind = UIWindowStore::SectionList::Kind;
     // A dot made just now wakes at the next frame: the dots are set again then.
     bool asleep = false;
+    std::optional<StoreTab> lostTab;
     for (auto& [tab, lists] : window->_sections) {
         for (UIWindowStore::SectionList& list : lists) {
             Toggle* toggle = list.subTab.Get();
@@ -433,6 +436,13 @@ void StoreNotifications::UpdateSubTabDots() {
             }
             facts.notificationFlag = flag != nullptr && *flag;
             const SubTabDot shown = SubSectionDot(kind, facts);
+            // A fund that ended or a trove no longer offered takes its sub-tab out of the row,
+            // even while another sub-tab of its tab shows; the shown one gives way.
+            if (!shown.buttonShown) {
+                toggle->Object().SetActive(false);
+                const SceneObject* section = list.object.Get();
+                if (section != nullptr && section->ActiveSelf()) lostTab = tab;
+            }
             UIComponentRedDot* dot = list.subTabDot.Get();
             if (dot != nullptr && dot->HasAwakeBeenCalled()) {
                 ApplyDot(*dot, shown.dot);
@@ -444,6 +454,10 @@ void StoreNotifications::UpdateSubTabDots() {
                 window->HideNotification(StoreTab::PermanentEvents);
             }
         }
+    }
+    if (lostTab) {
+        window->LeaveSubSection(*lostTab);
+        return;
     }
     if (asleep)
         g_subTabWake = After(

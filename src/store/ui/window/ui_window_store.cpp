@@ -401,18 +401,18 @@ void UIWindowStore::RefillShown() {
             if (list.subTab.Get() != nullptr && !ListShown(list)) lostSubSection = tab;
         }
     }
-    // A sub-section that went while shown (the day's trove is no longer offered) gives way to the
-    // tab's first one still shown; a tab left without any is laid out away.
-    if (lostSubSection) {
-        const std::vector<SectionList>& lists = _sections[*lostSubSection];
-        if (std::any_of(lists.begin(), lists.end(),
-                        [](const SectionList& list) { return ListShown(list); })) {
-            ShowSection(*lostSubSection);
-        } else {
-            SetupTabs();
-        }
-    }
+    // A sub-section that went while shown (the day's trove is no longer offered) gives way.
+    if (lostSubSection) LeaveSubSection(*lostSubSection);
     store::StoreNotifications::UpdateSubTabDots();
+}
+
+void UIWindowStore::LeaveSubSection(StoreTab tab) {
+    const std::vector<SectionList>& lists = _sections[tab];
+    if (std::any_of(lists.begin(), lists.end(), [](const SectionList& list) { return ListShown(list); })) {
+        ShowSection(tab);
+    } else {
+        SetupTabs();
+    }
 }
 
 void UIWindowStore::FillCards(SectionList& list) {

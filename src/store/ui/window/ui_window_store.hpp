@@ -164,6 +164,9 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     void Setup();
     // Fills the shown sections' cards again from the packs on offer now.
     void RefillShown();
+    // A sub-section that went while shown gives way to the tab's first one still shown; a tab
+    // left without any is laid out away.
+    void LeaveSubSection(StoreTab tab);
     void SetupTabs();
     // The background of the game's event theme.
     void SetStoreTheme();

@@ -125,6 +125,13 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     void OnMarchPresets();
     // UpdateCharsLeftLabel: "{length}/{limit}".
     void UpdateCharsLeftLabel(const std::string& text);
+    // The troops' battle factors this window weighs: none, 1 for every troop type.
+    static float GetMyHealthBuff(std::int32_t /*troopType*/) { return 1; }
+    static float GetMyHealthDebuff(std::int32_t /*troopType*/) { return 1; }
+    static float GetMyAttackBuff(std::int32_t /*troopType*/) { return 1; }
+    static float GetMyAttackDebuff(std::int32_t /*troopType*/) { return 1; }
+    static float GetMyDefenceBuff(std::int32_t /*troopType*/) { return 1; }
+    static float GetMyDefenceDebuff(std::int32_t /*troopType*/) { return 1; }
     // The player moved row `index`'s slider to `count`.
     void OnRowChanged(std::size_t index, float count);
     void OnClear();

@@ -121,6 +121,7 @@ TEST_F(IncomingMarchesTapsTest, AHighWatchtowerNamesTheAttacksCommanderAndResear
         std::find_if(shown.begin(), shown.end(), [&](const auto& row) { return row.Name == commander; });
     ASSERT_NE(named, shown.end());
     EXPECT_EQ(named->Value, texts::Term("Level") + " 12");
+    EXPECT_EQ(named->Icon, "commander_7_North_avatar");
     // The two researches by the research tables' names and icons, each with its level.
     const auto header = std::find_if(shown.begin(), shown.end(), [](const auto& row) {
         return row.IsHeader && row.Name == texts::Term("MilitaryResearches");

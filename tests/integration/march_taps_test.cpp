@@ -5,6 +5,8 @@
 // server's clock has brought it back the push of its end takes it off the list; a refused start shows the
 // notifications its text names; a gathering called home ends and marches back; a jump from the city moves the
 // view; the select-troops window's presets button opens the march presets panel, where a slot is filled.
+#include "commanders/model/commander.hpp"
+#include "commanders/ui/commander_popup_button.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/city_taps_fixture.hpp"
@@ -16,6 +18,7 @@
 #include "marches/core/military_manager.hpp"
 #include "marches/ports/select_troops_window.hpp"
 #include "marches/presets/ui_modal_march_presets.hpp"
+#include "marches/ui/ui_window_march_menu.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "military/troops/troop_types.hpp"
 #include "model/state/game.hpp"
@@ -316,6 +319,32 @@ TEST_F(MarchTapsTest, TheSelectTroopsMarchStartsThroughTheGamesRoutineAndItsRefu
     std::uint64_t id = 0;
     EXPECT_TRUE(Pump([&] { return (id = NewestMarchId()) >= 9001 && Listed(id); })) << id;
     EXPECT_TRUE(Pump([] { return Current() != marches_screens::SelectTroops; })) << Current();
+
+    // The march menu's entry shows the commander who leads it as its avatar, with level and stars.
+    ASSERT_TRUE(body.contains("useCommander")) << boost::json::serialize(body);
+    const auto commanderId = body.at("useCommander").to_number<std::uint32_t>();
+    Screens()->HideAll();
+    ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr && !Screens()->IsChangePending(); }));
+    SceneObject* menuButton = PlayerInput::Find("Interface/Main UI/March Menu Button");
+    ASSERT_NE(menuButton, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*menuButton); }));
+    auto* menu = Pump([] { return dynamic_cast<UIWindowMarchMenu*>(Screens()->Current.Get()) != nullptr; })
+                     ? dynamic_cast<UIWindowMarchMenu*>(Screens()->Current.Get())
+                     : nullptr;
+    ASSERT_NE(menu, nullptr) << Current();
+    UIMarchMenuEntry* entry = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (UIMarchMenuEntry* e : menu->Entries())
+            if (e->m_Id == id) entry = e;
+        return entry != nullptr;
+    }));
+    auto* avatar = entry->commanderButton.Get()->Object().GetComponentInChildren<CommanderPopupButton>();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(avatar->AttachedCommander, nullptr);
+    EXPECT_EQ(avatar->AttachedCommander->CommanderID, commanderId);
+    EXPECT_TRUE(avatar->levelContainer.Get()->ActiveInHierarchy());
+    EXPECT_TRUE(avatar->starsContainer.Get()->ActiveInHierarchy());
+    EXPECT_EQ(SettledLayoutProblemsUnder("/" + std::string(UIWindowMarchMenu::kScreenName) + "/"), "");
 }
 
 TEST_F(MarchTapsTest, AStartedMarchIsPushedRecalledByATapAndGoesWhenItsEndIsPushed) {

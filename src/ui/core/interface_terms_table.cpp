@@ -2855,6 +2855,7 @@ std::span<const Term> BuiltIn() {
         {"More", "More"},
         {"VipLoginStreak", "Login streak"},
         {"SendReinforcementsHome", "Send home"},
+        {"NoTroopsToSend", "You have no troops to send."},
     };
     // clang-format on
     return kTerms;

@@ -34,10 +34,8 @@ TEST_F(TroopSelectorOverlayTest, EachStateShowsItsNoteAndLocksTheButtonsUntilNon
     };
     // In an order that leaves each state after another, so that nothing of the last one stays.
     const std::vector<Case> cases = {
-        {S::NoTroops, true, true, false, false},
-        {S::NoEmbassy, true, false, true, false},
-        {S::None, false, false, false, true},
-        {S::NoEmbassy, true, false, true, false},
+        {S::NoTroops, true, true, false, false}, {S::NoEmbassy, true, false, true, false},
+        {S::None, false, false, false, true},    {S::NoEmbassy, true, false, true, false},
         {S::NoTroops, true, true, false, false},
     };
     for (const Case& c : cases) {

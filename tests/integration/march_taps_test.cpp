@@ -9,7 +9,10 @@
 #include "commanders/ui/commander_popup_button.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/format/duration_format.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "items/ui/ui_window_speedup.hpp"
+#include "items/use/item_requests.hpp"
 #include "map/geometry/map_go_to.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/world_tile.hpp"
@@ -21,9 +24,12 @@
 #include "marches/ui/ui_window_march_menu.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "military/troops/troop_types.hpp"
+#include "model/config/queue_timer.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/march_records.hpp"
+#include "model/state/texts.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/clipboard.hpp"
@@ -345,6 +351,51 @@ TEST_F(MarchTapsTest, TheSelectTroopsMarchStartsThroughTheGamesRoutineAndItsRefu
     EXPECT_TRUE(avatar->levelContainer.Get()->ActiveInHierarchy());
     EXPECT_TRUE(avatar->starsContainer.Get()->ActiveInHierarchy());
     EXPECT_EQ(SettledLayoutProblemsUnder("/" + std::string(UIWindowMarchMenu::kScreenName) + "/"), "");
+
+    // Sped up with the player's item from the entry's speed-up window: the server shortens the
+    // march, and the window and the menu then count down to the same end.
+    std::shared_ptr<MarchTimer> timer;
+    for (const auto& t : Game::Instance().MarchTimers())
+        if (t && t->m_MarchID == id) timer = t;
+    ASSERT_NE(timer, nullptr);
+    const std::int32_t before = timer->TimeLeft();
+    Button* speedUp = nullptr;
+    for (std::size_t i = 0; i < entry->buttons.size(); ++i)
+        if (entry->buttons[i].Get()->Object().ActiveSelf() &&
+            entry->buttonslabels[i].Get()->text == texts::Term("SpeedUp"))
+            speedUp = entry->buttons[i].Get();
+    ASSERT_NE(speedUp, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(speedUp->Object()); }));
+    auto* speedups = Pump([] { return dynamic_cast<UIWindowSpeedup*>(Screens()->Current.Get()) != nullptr; })
+                         ? dynamic_cast<UIWindowSpeedup*>(Screens()->Current.Get())
+                         : nullptr;
+    ASSERT_NE(speedups, nullptr) << Current();
+    const auto owned = [&]() -> UISpeedUpItem* {
+        for (UISpeedUpItem* row : speedups->UiSpeedUpItemsHelper()->ShownRows())
+            if (row->_item && row->_item->ItemKind == ItemKind::MyItem) return row;
+        return nullptr;
+    };
+    ASSERT_TRUE(Pump([&] { return owned() != nullptr && owned()->useButton->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(PlayerInput::TapIfReached(owned()->useButton->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(item_requests::kUseItem).empty(); }));
+    ASSERT_TRUE(Pump([&] { return timer->TimeLeft() <= before / 2 + 1; })) << timer->TimeLeft();
+    const auto left = [&] { return Utils::FormatTime(static_cast<double>(std::max(timer->TimeLeft(), 0))); };
+    UISpeedupQueueTimer* display = speedups->TimerDisplay.Get();
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(Pump([&] { return display->_queueTimerTimeLeftLabel.Get()->text == left(); }))
+        << display->_queueTimerTimeLeftLabel.Get()->text << " / " << left();
+    // Back in the menu, its entry reads the same.
+    Screens()->Hide();
+    ASSERT_TRUE(Pump([&] { return Screens()->Current.Get() == menu && !menu->IsTransitioning(); }))
+        << Current();
+    entry = nullptr;
+    for (UIMarchMenuEntry* e : menu->Entries())
+        if (e->m_Id == id) entry = e;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(Pump([&] {
+        return entry->sliderLabel.Get()->text == texts::Term("TimeLeft") + ": " + left();
+    })) << entry->sliderLabel.Get()->text
+        << " / " << left();
 }
 
 TEST_F(MarchTapsTest, AStartedMarchIsPushedRecalledByATapAndGoesWhenItsEndIsPushed) {

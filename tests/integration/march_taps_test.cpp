@@ -398,6 +398,28 @@ TEST_F(MarchTapsTest, TheSelectTroopsMarchStartsThroughTheGamesRoutineAndItsRefu
         << " / " << left();
 }
 
+// A toast slides in at the top of the screen, over the window's Close and presets buttons for its
+// few seconds; a tap on it clears it at once, and Close is reached again.
+TEST_F(MarchTapsTest, AToastOverTheSelectTroopsCloseGoesAtATapAndCloseIsReachedAgain) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Filled(kMonster); }));
+    UIWindowSelectTroops* window = nullptr;
+    ASSERT_TRUE(OpenAttackWindow(window)) << Current();
+    SceneObject& close = window->closeButton->Object();
+    ASSERT_TRUE(OnTop(close)) << Topmost(close);
+    UINotification* toasts = UINotification::Instance();
+    ASSERT_NE(toasts, nullptr);
+    toasts->Show(texts::Term("BuildingCompleted"), "Farm", "construction_icon");
+    ASSERT_TRUE(Pump([&] { return !OnTop(close); })) << "the toast never came over Close";
+    SceneObject* toast = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(close));
+    ASSERT_NE(toast, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*toast));
+    ASSERT_TRUE(Pump([&] { return toasts->Queued().empty() && OnTop(close); })) << Topmost(close);
+    ASSERT_TRUE(PlayerInput::Tap(close));
+    EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr && !Screens()->IsChangePending(); }))
+        << Current();
+}
+
 TEST_F(MarchTapsTest, AStartedMarchIsPushedRecalledByATapAndGoesWhenItsEndIsPushed) {
     ASSERT_TRUE(OpenMap());
     ASSERT_TRUE(Pump([] { return Filled(kMonster); }));

@@ -218,7 +218,7 @@ TEST_F(IncomingMarchesTapsTest, AReinforcementOnItsWayIsCountedDownSpedUpOrSentH
             if (r->Data().incomingMarch && r->Data().incomingMarch->Id == 804) row = r;
         return row != nullptr;
     }));
-    const std::shared_ptr<IncomingMarch> march = row->Data().incomingMarch;
+    const std::shared_ptr<BaseIncomingMarch> march = row->Data().incomingMarch;
     // The countdown of the march's time left, ticking while the row shows.
     ASSERT_TRUE(row->_timerContainer.Get()->ActiveInHierarchy());
     EXPECT_TRUE(Pump([&] {

@@ -123,11 +123,11 @@ void UIExpandableTroopsItem::Setup(ExpandableListItemData data) {
     SetTimer();
 }
 
-void UIExpandableTroopsItem::RefreshData(std::shared_ptr<IncomingMarch> update) {
+void UIExpandableTroopsItem::RefreshData(std::shared_ptr<BaseIncomingMarch> update) {
     _data.incomingMarch = std::move(update);
-    if (_data.incomingMarch) {
-        _data.troopAmount = reinforcements_view::IncomingTroopsNumber(*_data.incomingMarch);
-        auto troops = reinforcements_view::IncomingTroopEntries(*_data.incomingMarch);
+    if (const auto* incoming = dynamic_cast<const IncomingMarch*>(_data.incomingMarch.get())) {
+        _data.troopAmount = reinforcements_view::IncomingTroopsNumber(*incoming);
+        auto troops = reinforcements_view::IncomingTroopEntries(*incoming);
         if (!troops.empty()) _data.troops = std::move(troops);
     }
     SetView();
@@ -176,9 +176,7 @@ bool UIExpandableTroopsItem::OwnMarch() const {
 void UIExpandableTroopsItem::SetButtons() {
     Game& game = Game::Instance();
     const std::uint64_t playerId = game.m_User ? game.m_User->Id : 0;
-    bool sendHome = false;
-    bool speedUp = false;
-    bool area = false;
+    rally_details::MemberButtons shown;
     if (_data.kind == ExpandableListItemData::Kind::RallyReinforcement) {
         const std::shared_ptr<Rally>& selected = game.SelectedRally;
         rally_details::MemberFacts facts;
@@ -190,10 +188,7 @@ void UIExpandableTroopsItem::SetButtons() {
         facts.PlayerIsTargetKing = selected && selected->Target &&
                                    User::IsKing(static_cast<std::int32_t>(selected->Target->RealKingdomId));
         facts.RallyMarching = selected && selected->IsMarching();
-        const rally_details::MemberButtons buttons = rally_details::ButtonsForMember(facts);
-        sendHome = buttons.SendHome;
-        speedUp = buttons.SpeedUp;
-        area = buttons.Area;
+        shown = rally_details::ButtonsForMember(facts);
     } else {
         const EmbassyBuildingDetails* wonder = game.WonderDetails.get();
         reinforcements_view::RowFacts facts;
@@ -206,15 +201,14 @@ void UIExpandableTroopsItem::SetButtons() {
         facts.playerOwnsWonder = wonder != nullptr && playerId != 0 && wonder->TargetOwner == playerId;
         facts.playerDefendsWonder = wonder != nullptr && playerId != 0 && wonder->TargetDefender == playerId;
         const reinforcements_view::RowButtons buttons = reinforcements_view::ButtonsForRow(facts);
-        sendHome = buttons.sendHome;
-        speedUp = buttons.speedUp;
-        area = buttons.area;
+        shown = {buttons.sendHome, buttons.speedUp, buttons.area};
         if (Text* caption = views::Caption(_sendHomeButton.Get()))
             views::Localize(caption, buttons.captionTerm, true);
     }
-    views::Show(_sendHomeButton, sendHome);
-    views::Show(_speedUpButton, speedUp);
-    views::Show(_buttonsContainer, area);
+    buttons_ = shown;
+    views::Show(_sendHomeButton, shown.SendHome);
+    views::Show(_speedUpButton, shown.SpeedUp);
+    views::Show(_buttonsContainer, shown.Area);
 }
 
 void UIExpandableTroopsItem::OnToggle() {

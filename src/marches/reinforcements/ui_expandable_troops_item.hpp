@@ -1,6 +1,7 @@
-// One row of the reinforcement views (UIExpandableTroopsItem): a title, a troop amount, a countdown
-// while the troops march and, when expanded, the troop grid (UIGarrisonTroopsGrid of
-// UIGarrisonTroopItem) with the send-home (or recall) and speed-up buttons the player may use.
+// One row of the reinforcement views and of the rally details' members (UIExpandableTroopsItem): a
+// title, a troop amount, a countdown while the troops march and, when expanded, the troop grid
+// (UIGarrisonTroopsGrid of UIGarrisonTroopItem) with the send-home (or recall) and speed-up buttons
+// the player may use.
 //
 // Points of attention:
 // - The grid orders its troops by tier, highest first, then by type; a tier and type the troop
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "marches/rallies/rally_details_rules.hpp"
 #include "marches/reinforcements/reinforcements_view_rules.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -28,7 +30,7 @@ class Image;
 class ParticleSystem;
 class SceneObject;
 class Text;
-struct IncomingMarch;
+struct BaseIncomingMarch;
 
 class UIGarrisonTroopItem : public Component {
   public:
@@ -68,8 +70,9 @@ struct ExpandableListItemData {
     std::int64_t troopAmount = 0;
     reinforcements_view::TroopEntries troops;
     std::int32_t particlesSortingOrder = 0;
-    // The troops' march while they are on their way (none once stationed).
-    std::shared_ptr<IncomingMarch> incomingMarch;
+    // The troops' march while they are on their way (none once stationed or rallied): an incoming
+    // march record for the reinforcement views, a rally member's march for the rally details.
+    std::shared_ptr<BaseIncomingMarch> incomingMarch;
     bool showButtons = false;
     bool showParticles = false;
     std::uint64_t userId = 0;
@@ -106,8 +109,9 @@ class UIExpandableTroopsItem : public Component {
     std::function<void()> onResized;
 
     void Setup(ExpandableListItemData data);
-    // A newer state of the row's incoming march (none: arrived).
-    void RefreshData(std::shared_ptr<IncomingMarch> update);
+    // A newer state of the row's march (none: arrived); an incoming march record also brings its
+    // troops.
+    void RefreshData(std::shared_ptr<BaseIncomingMarch> update);
     void HandleExpandedState(bool state);
     void OnToggle();
     void OnSendReinforcementsHome();
@@ -115,6 +119,8 @@ class UIExpandableTroopsItem : public Component {
     bool Expanded() const { return _isExpanded; }
     const ExpandableListItemData& Data() const { return _data; }
     float Height() const;
+    // The buttons last decided (the layout's own, none, until the row is first expanded or refreshed).
+    rally_details::MemberButtons Buttons() const { return buttons_; }
 
     static UIExpandableTroopsItem* Create(SceneObject& parent);
 
@@ -133,6 +139,7 @@ class UIExpandableTroopsItem : public Component {
     bool _isExpanded = false;
     float toggleAngle_ = 0;
     std::uint64_t ticker_ = 0;
+    rally_details::MemberButtons buttons_;
 };
 
 namespace reinforcements_view {

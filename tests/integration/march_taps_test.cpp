@@ -176,6 +176,12 @@ TEST_F(MarchTapsTest, TheTilePopupsButtonsCopyThePositionAndOpenTheSelectTroopsW
         ASSERT_FALSE(name.empty()) << rows[i].TroopTier << "-" << rows[i].TroopType;
         EXPECT_EQ(window->rowViews[i].name->text, name);
     }
+    // The window took the popup's place: closed without a march, it leaves the map, not the popup.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(window->closeButton->Object()); }))
+        << Topmost(window->closeButton->Object());
+    EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr && !Screens()->IsChangePending(); }))
+        << Current();
+    EXPECT_FALSE(Showing("Map Modals"));
 }
 
 // The select-troops window's presets button opens the march presets panel over it: three slots by

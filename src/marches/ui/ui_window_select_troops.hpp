@@ -219,6 +219,10 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
         std::optional<MapTargetsPort::Target> target;
     };
     std::optional<SendingMarch> resumeMarch_;
+    // The presets panel the editing hid, shown again when the editing ends.
+    bool restorePresetsPanel_ = false;
+    // The presets panel was opened over this window's march (its presets button).
+    bool presetsOverMarch_ = false;
     Subscription staminaPush_;
     ViewState viewState_ = ViewState::Normal;
     std::uint8_t createPresetIndex_ = 0;

@@ -4,22 +4,31 @@
 // opens "Modal - Incoming March" for that march, which passes the layout check and closes again; from a
 // high watchtower the attack's details name its commander and the attacker's military researches. A
 // rival's gathering march heading for the tile the player's own march goes to is listed as a collision,
-// and its row shows the map where the player's march stands on its way.
+// and its row shows the map where the player's march stands on its way. The reinforcement on its way
+// is counted down in the embassy's reinforcement list, whose row speeds it up or sends it home.
 #include "city/model/game_buildings.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_watchtower.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/format/duration_format.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "items/ui/ui_window_speedup.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
+#include "marches/reinforcements/ui_expandable_troops_item.hpp"
+#include "marches/reinforcements/ui_reinforcements_status_helper.hpp"
+#include "marches/reinforcements/ui_window_reinforcements_list.hpp"
 #include "marches/ui/ui_modal_incoming_march.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
+#include "model/state/incoming_march.hpp"
 #include "model/state/texts.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/layout_check.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +130,7 @@ TEST_F(IncomingMarchesTapsTest, AHighWatchtowerNamesTheAttacksCommanderAndResear
         std::find_if(shown.begin(), shown.end(), [&](const auto& row) { return row.Name == commander; });
     ASSERT_NE(named, shown.end());
     EXPECT_EQ(named->Value, texts::Term("Level") + " 12");
+    EXPECT_EQ(named->Icon, "commander_7_North_avatar");
     // The two researches by the research tables' names and icons, each with its level.
     const auto header = std::find_if(shown.begin(), shown.end(), [](const auto& row) {
         return row.IsHeader && row.Name == texts::Term("MilitaryResearches");
@@ -186,6 +196,60 @@ TEST_F(IncomingCollisionTapsTest, ACollisionsRowShowsTheMapWhereThePlayersMarchS
         }
         return false;
     }));
+}
+
+// The ally's reinforcement on its way to the city, in the embassy's reinforcement list: its row
+// counts the march down and, opened, offers to speed it up (the speed-up window on the march's own
+// timer, as a reinforcement march) or to send it home through the recall's confirmation.
+TEST_F(IncomingMarchesTapsTest, AReinforcementOnItsWayIsCountedDownSpedUpOrSentHomeFromTheList) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return GameManager::Instance()->PlayerIncomingMarches().size() == 4; }));
+    ASSERT_TRUE(TapBuilding(6)) << Current();
+    SceneObject* content = ShownContent(UIWindowBuildingDetails::BuildingContentType::Garrison);
+    ASSERT_NE(content, nullptr);
+    UIReinforcementsStatusHelper* status = content->GetComponent<UIWindowGarrison>()->_status.Get();
+    ASSERT_TRUE(Pump([&] { return status->_viewDetails.Get()->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(TapWhenReady(status->_viewDetails.Get()));
+    auto* list = CurrentAs<UIWindowReinforcementsList>();
+    ASSERT_NE(list, nullptr) << Current();
+    UIExpandableTroopsItem* row = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (UIExpandableTroopsItem* r : list->Rows())
+            if (r->Data().incomingMarch && r->Data().incomingMarch->Id == 804) row = r;
+        return row != nullptr;
+    }));
+    const std::shared_ptr<BaseIncomingMarch> march = row->Data().incomingMarch;
+    // The countdown of the march's time left, ticking while the row shows.
+    ASSERT_TRUE(row->_timerContainer.Get()->ActiveInHierarchy());
+    EXPECT_TRUE(Pump([&] {
+        return row->_timer.Get()->text == Utils::FormatTime(static_cast<double>(march->TimeLeft()));
+    })) << row->_timer.Get()->text;
+    EXPECT_FALSE(row->_ralliedIndicator.Get()->ActiveInHierarchy());
+
+    // Opened: speed-up and send-home, the ally's march captioned as sent home.
+    ASSERT_TRUE(TapWhenReady(row->_toggleButton.Get()));
+    ASSERT_TRUE(Pump([&] { return row->_speedUpButton.Get()->Object().ActiveInHierarchy(); }));
+    EXPECT_TRUE(row->_sendHomeButton.Get()->Object().ActiveInHierarchy());
+    EXPECT_EQ(views::Caption(row->_sendHomeButton.Get())->text,
+              Localization::Instance().Get("SendReinforcementsHome"));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/" + std::string(UIWindowReinforcementsList::kScreenName) + "/"),
+              "");
+
+    // Send home asks through the recall of an ally's march; cancelled, nothing is asked of the server.
+    ASSERT_TRUE(TapWhenReady(row->_sendHomeButton.Get()));
+    ASSERT_TRUE(Pump([this] { return CurrentAs<UIWindowGeneralPopup>() != nullptr; })) << Current();
+    UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
+    EXPECT_EQ(popup->content.Get()->text, texts::Term("GarrisonSendIncomingMarchHome"));
+    ASSERT_TRUE(TapWhenReady(popup->cancelButton.Get()));
+    ASSERT_TRUE(Pump([&] { return CurrentAs<UIWindowReinforcementsList>() == list; })) << Current();
+    EXPECT_TRUE(dev.Requests("city.cityHandler.useItem").empty());
+
+    // Speed-up: every screen goes for the speed-up window on the march's own timer.
+    ASSERT_NE(march->MarchTimer, nullptr);
+    ASSERT_TRUE(TapWhenReady(row->_speedUpButton.Get()));
+    ASSERT_TRUE(Pump([this] { return CurrentAs<UIWindowSpeedup>() != nullptr; })) << Current();
+    EXPECT_EQ(UIWindowSpeedup::timerPressed().get(), march->MarchTimer.get());
+    EXPECT_TRUE(UIWindowSpeedup::IsReinforcementMarch());
 }
 
 }  // namespace

@@ -130,10 +130,15 @@ class MarchOutcomesTapsTest : public CityTapsTest {
                                                std::to_string(resource) + "/Label");
         const Text* text = label != nullptr ? label->GetComponent<Text>() : nullptr;
         if (text == nullptr) return -1;
-        std::string digits;
-        for (char c : text->text)
-            if (c >= '0' && c <= '9') digits += c;
-        return digits.empty() ? -1 : std::stoll(digits);
+        // The bar writes "6,100", or from ten thousand on the short form ("11.1k", "2.5m").
+        std::string number;
+        double scale = 1;
+        for (char c : text->text) {
+            if ((c >= '0' && c <= '9') || c == '.') number += c;
+            if (c == 'k' || c == 'K') scale = 1e3;
+            if (c == 'm' || c == 'M') scale = 1e6;
+        }
+        return number.empty() ? -1 : std::llround(std::stod(number) * scale);
     }
     // Opens the mail from the bottom menu on its Reports tab and gives the row of the thread, once
     // it shows.

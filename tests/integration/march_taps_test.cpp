@@ -5,9 +5,14 @@
 // server's clock has brought it back the push of its end takes it off the list; a refused start shows the
 // notifications its text names; a gathering called home ends and marches back; a jump from the city moves the
 // view; the select-troops window's presets button opens the march presets panel, where a slot is filled.
+#include "commanders/model/commander.hpp"
+#include "commanders/ui/commander_popup_button.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/format/duration_format.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "items/ui/ui_window_speedup.hpp"
+#include "items/use/item_requests.hpp"
 #include "map/geometry/map_go_to.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/world_tile.hpp"
@@ -16,11 +21,15 @@
 #include "marches/core/military_manager.hpp"
 #include "marches/ports/select_troops_window.hpp"
 #include "marches/presets/ui_modal_march_presets.hpp"
+#include "marches/ui/ui_window_march_menu.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "military/troops/troop_types.hpp"
+#include "model/config/queue_timer.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/march_records.hpp"
+#include "model/state/texts.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/clipboard.hpp"
@@ -167,6 +176,12 @@ TEST_F(MarchTapsTest, TheTilePopupsButtonsCopyThePositionAndOpenTheSelectTroopsW
         ASSERT_FALSE(name.empty()) << rows[i].TroopTier << "-" << rows[i].TroopType;
         EXPECT_EQ(window->rowViews[i].name->text, name);
     }
+    // The window took the popup's place: closed without a march, it leaves the map, not the popup.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(window->closeButton->Object()); }))
+        << Topmost(window->closeButton->Object());
+    EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr && !Screens()->IsChangePending(); }))
+        << Current();
+    EXPECT_FALSE(Showing("Map Modals"));
 }
 
 // The select-troops window's presets button opens the march presets panel over it: three slots by
@@ -316,6 +331,99 @@ TEST_F(MarchTapsTest, TheSelectTroopsMarchStartsThroughTheGamesRoutineAndItsRefu
     std::uint64_t id = 0;
     EXPECT_TRUE(Pump([&] { return (id = NewestMarchId()) >= 9001 && Listed(id); })) << id;
     EXPECT_TRUE(Pump([] { return Current() != marches_screens::SelectTroops; })) << Current();
+
+    // The march menu's entry shows the commander who leads it as its avatar, with level and stars.
+    ASSERT_TRUE(body.contains("useCommander")) << boost::json::serialize(body);
+    const auto commanderId = body.at("useCommander").to_number<std::uint32_t>();
+    Screens()->HideAll();
+    ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr && !Screens()->IsChangePending(); }));
+    SceneObject* menuButton = PlayerInput::Find("Interface/Main UI/March Menu Button");
+    ASSERT_NE(menuButton, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*menuButton); }));
+    auto* menu = Pump([] { return dynamic_cast<UIWindowMarchMenu*>(Screens()->Current.Get()) != nullptr; })
+                     ? dynamic_cast<UIWindowMarchMenu*>(Screens()->Current.Get())
+                     : nullptr;
+    ASSERT_NE(menu, nullptr) << Current();
+    UIMarchMenuEntry* entry = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (UIMarchMenuEntry* e : menu->Entries())
+            if (e->m_Id == id) entry = e;
+        return entry != nullptr;
+    }));
+    auto* avatar = entry->commanderButton.Get()->Object().GetComponentInChildren<CommanderPopupButton>();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(avatar->AttachedCommander, nullptr);
+    EXPECT_EQ(avatar->AttachedCommander->CommanderID, commanderId);
+    EXPECT_TRUE(avatar->levelContainer.Get()->ActiveInHierarchy());
+    EXPECT_TRUE(avatar->starsContainer.Get()->ActiveInHierarchy());
+    EXPECT_EQ(SettledLayoutProblemsUnder("/" + std::string(UIWindowMarchMenu::kScreenName) + "/"), "");
+
+    // Sped up with the player's item from the entry's speed-up window: the server shortens the
+    // march, and the window and the menu then count down to the same end.
+    std::shared_ptr<MarchTimer> timer;
+    for (const auto& t : Game::Instance().MarchTimers())
+        if (t && t->m_MarchID == id) timer = t;
+    ASSERT_NE(timer, nullptr);
+    const std::int32_t before = timer->TimeLeft();
+    Button* speedUp = nullptr;
+    for (std::size_t i = 0; i < entry->buttons.size(); ++i)
+        if (entry->buttons[i].Get()->Object().ActiveSelf() &&
+            entry->buttonslabels[i].Get()->text == texts::Term("SpeedUp"))
+            speedUp = entry->buttons[i].Get();
+    ASSERT_NE(speedUp, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(speedUp->Object()); }));
+    auto* speedups = Pump([] { return dynamic_cast<UIWindowSpeedup*>(Screens()->Current.Get()) != nullptr; })
+                         ? dynamic_cast<UIWindowSpeedup*>(Screens()->Current.Get())
+                         : nullptr;
+    ASSERT_NE(speedups, nullptr) << Current();
+    const auto owned = [&]() -> UISpeedUpItem* {
+        for (UISpeedUpItem* row : speedups->UiSpeedUpItemsHelper()->ShownRows())
+            if (row->_item && row->_item->ItemKind == ItemKind::MyItem) return row;
+        return nullptr;
+    };
+    ASSERT_TRUE(Pump([&] { return owned() != nullptr && owned()->useButton->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(PlayerInput::TapIfReached(owned()->useButton->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(item_requests::kUseItem).empty(); }));
+    ASSERT_TRUE(Pump([&] { return timer->TimeLeft() <= before / 2 + 1; })) << timer->TimeLeft();
+    const auto left = [&] { return Utils::FormatTime(static_cast<double>(std::max(timer->TimeLeft(), 0))); };
+    UISpeedupQueueTimer* display = speedups->TimerDisplay.Get();
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(Pump([&] { return display->_queueTimerTimeLeftLabel.Get()->text == left(); }))
+        << display->_queueTimerTimeLeftLabel.Get()->text << " / " << left();
+    // Back in the menu, its entry reads the same.
+    Screens()->Hide();
+    ASSERT_TRUE(Pump([&] { return Screens()->Current.Get() == menu && !menu->IsTransitioning(); }))
+        << Current();
+    entry = nullptr;
+    for (UIMarchMenuEntry* e : menu->Entries())
+        if (e->m_Id == id) entry = e;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(Pump([&] {
+        return entry->sliderLabel.Get()->text == texts::Term("TimeLeft") + ": " + left();
+    })) << entry->sliderLabel.Get()->text
+        << " / " << left();
+}
+
+// A toast slides in at the top of the screen, over the window's Close and presets buttons for its
+// few seconds; a tap on it clears it at once, and Close is reached again.
+TEST_F(MarchTapsTest, AToastOverTheSelectTroopsCloseGoesAtATapAndCloseIsReachedAgain) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Filled(kMonster); }));
+    UIWindowSelectTroops* window = nullptr;
+    ASSERT_TRUE(OpenAttackWindow(window)) << Current();
+    SceneObject& close = window->closeButton->Object();
+    ASSERT_TRUE(OnTop(close)) << Topmost(close);
+    UINotification* toasts = UINotification::Instance();
+    ASSERT_NE(toasts, nullptr);
+    toasts->Show(texts::Term("BuildingCompleted"), "Farm", "construction_icon");
+    ASSERT_TRUE(Pump([&] { return !OnTop(close); })) << "the toast never came over Close";
+    SceneObject* toast = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(close));
+    ASSERT_NE(toast, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*toast));
+    ASSERT_TRUE(Pump([&] { return toasts->Queued().empty() && OnTop(close); })) << Topmost(close);
+    ASSERT_TRUE(PlayerInput::Tap(close));
+    EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr && !Screens()->IsChangePending(); }))
+        << Current();
 }
 
 TEST_F(MarchTapsTest, AStartedMarchIsPushedRecalledByATapAndGoesWhenItsEndIsPushed) {

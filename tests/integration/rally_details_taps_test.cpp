@@ -69,13 +69,13 @@ class RallyDetailsTapsTest : public CityTapsTest {
         }
         return nullptr;
     }
-    static UIRallyMemberRow* RowOf(const UIWindowRallyDetails& details, std::uint64_t userId) {
-        for (UIRallyMemberRow* row : details.MemberRows()) {
-            if (row->GetData().UserId == userId) return row;
+    static UIExpandableTroopsItem* RowOf(const UIWindowRallyDetails& details, std::uint64_t userId) {
+        for (UIExpandableTroopsItem* row : details.MemberRows()) {
+            if (row->Data().userId == userId) return row;
         }
         return nullptr;
     }
-    bool Expand(UIRallyMemberRow& row) {
+    bool Expand(UIExpandableTroopsItem& row) {
         return OnTop(row._toggleButton->Object()) && PlayerInput::TapIfReached(row._toggleButton->Object()) &&
                Pump([&] { return row.Expanded(); });
     }
@@ -119,14 +119,14 @@ TEST_F(RallyDetailsTapsTest, TheLeaderSendsAnotherMemberHome) {
     ASSERT_EQ(details->MemberRows().size(), 2u);
 
     // The player's own row: arrived, nothing to send home or speed up.
-    UIRallyMemberRow* mine = RowOf(*details, 1001);
+    UIExpandableTroopsItem* mine = RowOf(*details, 1001);
     ASSERT_NE(mine, nullptr);
     EXPECT_TRUE(mine->_ralliedIndicator->ActiveInHierarchy());
     ASSERT_TRUE(Expand(*mine));
     EXPECT_EQ(mine->Buttons(), (rally_details::MemberButtons{false, false, false}));
 
     // The other member's row shows no buttons until it is expanded; then its troops and send-home.
-    UIRallyMemberRow* other = RowOf(*details, 2005);
+    UIExpandableTroopsItem* other = RowOf(*details, 2005);
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->_title->text, Utils::EscapeRichText("Ally <Member>"));
     EXPECT_FALSE(other->_buttonsContainer->ActiveInHierarchy());
@@ -163,19 +163,19 @@ TEST_F(RallyDetailsTapsTest, AMemberOnTheWaySpeedsUpItsMarch) {
     ASSERT_NE(details, nullptr) << Current();
     // A member already: no join, no cancel.
     EXPECT_EQ(details->_rallyDetailsHeader->Offered(), rally_window::RallyButton::None);
-    UIRallyMemberRow* mine = RowOf(*details, 1001);
+    UIExpandableTroopsItem* mine = RowOf(*details, 1001);
     ASSERT_NE(mine, nullptr);
-    ASSERT_NE(mine->GetData().March, nullptr);
+    ASSERT_NE(mine->Data().incomingMarch, nullptr);
     EXPECT_TRUE(mine->_timerContainer->ActiveInHierarchy());
     EXPECT_FALSE(mine->_ralliedIndicator->ActiveInHierarchy());
-    const std::int32_t before = mine->GetData().March->TimeLeft();
+    const std::int32_t before = mine->Data().incomingMarch->TimeLeft();
     ASSERT_TRUE(Pump([&] { return !mine->_timer->text.empty(); }));
 
     ASSERT_TRUE(Expand(*mine));
     EXPECT_FALSE(mine->_sendHomeButton->Object().ActiveInHierarchy());
     ASSERT_TRUE(mine->_speedUpButton->Object().ActiveInHierarchy());
     EXPECT_EQ(ProblemsUnder(UIWindowRallyDetails::kScreenName), "");
-    const std::shared_ptr<MarchTimer> timer = mine->GetData().March->MarchTimer;
+    const std::shared_ptr<MarchTimer> timer = mine->Data().incomingMarch->MarchTimer;
     ASSERT_NE(timer, nullptr);
 
     ASSERT_TRUE(OnTop(mine->_speedUpButton->Object())) << Topmost(mine->_speedUpButton->Object());

@@ -168,8 +168,8 @@ TEST_F(ReinforceWindowsTapsTest, TheEmbassysGarrisonPageListsTheStationedGroupAn
     UIExpandableTroopsItem* row = status->Rows()[0];
     EXPECT_EQ(row->Data().troopAmount, 150);
     EXPECT_TRUE(row->Expanded());
-    ASSERT_EQ(row->_grid.Get()->Items().size(), 1u);
-    EXPECT_EQ(row->_grid.Get()->Items()[0]->Entry()->tier, 2u);
+    ASSERT_EQ(row->_expandedView.Get()->Items().size(), 1u);
+    EXPECT_EQ(row->_expandedView.Get()->Items()[0]->Entry()->tier, 2u);
     EXPECT_FALSE(status->_emptyScreen.Get()->ActiveSelf());
     EXPECT_TRUE(status->_sendAllHome.Get()->Object().ActiveSelf());
     EXPECT_FALSE(status->_reinforce.Get()->Object().ActiveSelf());
@@ -186,14 +186,39 @@ TEST_F(ReinforceWindowsTapsTest, TheEmbassysGarrisonPageListsTheStationedGroupAn
     EXPECT_EQ(list->Rows()[0]->Data().userId, 3003u);
     EXPECT_EQ(ProblemsUnder(UIWindowReinforcementsList::kScreenName), "");
 
-    // Sending the player home from the row: the server releases the group and the list empties.
-    SceneObject& sendHome = list->Rows()[0]->_sendHome.Get()->Object();
-    ASSERT_TRUE(OnTop(sendHome)) << Topmost(sendHome);
-    ASSERT_TRUE(PlayerInput::Tap(sendHome));
-    ASSERT_TRUE(Pump([&] { return list->Rows().empty(); }));
+    // Collapsed, the row offers nothing; expanded, it offers to send the ally home (no speed-up:
+    // the troops are stationed, with no march).
+    UIExpandableTroopsItem* friendRow = list->Rows()[0];
+    EXPECT_FALSE(friendRow->_buttonsContainer.Get()->ActiveInHierarchy());
+    ASSERT_TRUE(TapWhenReady(friendRow->_toggleButton.Get()));
+    ASSERT_TRUE(friendRow->Expanded());
+    EXPECT_TRUE(friendRow->_expandedView.Get()->Object().ActiveInHierarchy());
+    EXPECT_FALSE(friendRow->_speedUpButton.Get()->Object().ActiveInHierarchy());
+    EXPECT_FALSE(friendRow->_timerContainer.Get()->ActiveInHierarchy());
+    EXPECT_EQ(views::Caption(friendRow->_sendHomeButton.Get())->text,
+              Localization::Instance().Get("SendReinforcementsHome"));
+    EXPECT_EQ(ProblemsUnder(UIWindowReinforcementsList::kScreenName), "");
+
+    // Sending the ally home asks first; cancelling keeps the ally and the list.
+    ASSERT_TRUE(TapWhenReady(friendRow->_sendHomeButton.Get()));
+    ASSERT_TRUE(Pump([this] { return CurrentAs<UIWindowGeneralPopup>() != nullptr; })) << Current();
+    UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
+    EXPECT_EQ(popup->header.Get()->text, Localization::Instance().Get("Notice"));
+    EXPECT_EQ(popup->content.Get()->text, "Send the troops of Friend home?");
+    ASSERT_TRUE(TapWhenReady(popup->cancelButton.Get()));
+    ASSERT_TRUE(Pump([&] { return CurrentAs<UIWindowReinforcementsList>() == list; })) << Current();
+    EXPECT_TRUE(dev.Requests(rf::kReleaseReinforcingMember).empty());
+
+    // Confirmed, the server releases the group and every screen closes.
+    ASSERT_TRUE(TapWhenReady(list->Rows()[0]->_sendHomeButton.Get()));
+    ASSERT_TRUE(Pump([this] { return CurrentAs<UIWindowGeneralPopup>() != nullptr; })) << Current();
+    ASSERT_TRUE(TapWhenReady(CurrentAs<UIWindowGeneralPopup>()->okButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(rf::kReleaseReinforcingMember).empty(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(rf::kReleaseReinforcingMember).at(0)),
               R"({"fromUserId":3003})");
+    ASSERT_TRUE(Pump([] { return Game::Instance().Reinforcements->ReinforcementsReceived.empty(); }));
     EXPECT_TRUE(dev.State().at("reinforcements").at("received").as_array().empty());
+    ASSERT_TRUE(Pump([this] { return Screens()->Current.Get() == nullptr; })) << Current();
 }
 
 TEST_F(ReinforceWindowsTapsTest, AnAllysCastleLeadsToItsEmbassyStateAndOnToTheTroops) {
@@ -414,7 +439,8 @@ TEST_F(ReinforceWindowsTapsTest, AWondersReinforcementsAreListedFromItsPopup) {
             EXPECT_GE(at[0].y, band[0].y);
             EXPECT_LE(at[1].y, band[1].y);
         }
-        EXPECT_EQ(row.Find("Header/Amount")->GetComponent<Text>()->text, "700");
+        EXPECT_EQ(row.Find("Header/Amount")->GetComponent<Text>()->text,
+                  fmt::format("700 {}", Localization::Instance().Get("Troops")));
     }
     EXPECT_EQ(boost::json::serialize(dev.Requests(rf::kGetTargetEmbassy).back()), R"({"x":6400,"y":512})");
     EXPECT_EQ(Game::Instance().Reinforcements->WonderReinforcements.size(), 2u);

@@ -12,6 +12,8 @@
 #include "platform/clock/clock.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/animator.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray::march_figures {
@@ -101,6 +103,43 @@ TEST_F(MarchFiguresTest, LinesTakeTheirTypesColour) {
     };
     for (const auto& [type, colour] : rows)
         EXPECT_EQ(MarchLine::ColourOf(type), colour) << static_cast<int>(type);
+}
+
+TEST(MarchFigureAnimationTest, EachKindOfFigureHasItsControllerPerSideAndItsScalePerProduct) {
+    using T = bluegray::March::Type;
+    struct Case {
+        T type;
+        bool north, dsk;
+        FigureAnimation expected;
+    };
+    const Case cases[] = {
+        {T::ScoutReturn, true, false, {"scoutAnimator", 150}},
+        {T::Scout, false, true, {"scoutAnimatorOverride", 200}},
+        {T::RallyJoin, true, true, {"armyMarchAnimator", 180}},
+        {T::ReturningAttackMonster, false, false, {"armyMarchAnimatorOverride", 130}},
+        {T::ReturningTrade, true, false, {"gatherMarchAnimator", 130}},
+        {T::Return, false, true, {"gatherAnimatorOverride", 180}},
+        {T::Rally, true, false, {"rallyMarchAnimator", 80}},
+        {T::Rally, false, true, {"rallyMarchAnimatorOverride", 100}},
+        // A type without a figure kind of its own changes nothing.
+        {T::None, true, true, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AnimationFor(c.type, c.north, c.dsk), c.expected) << static_cast<int>(c.type) << c.north;
+}
+
+TEST_F(MarchFiguresTest, AFiguresAnimationFacesItsWayOnItsSidesController) {
+    // A northern player's gather march heading north-east.
+    manager->AddMarch(FigureRecord(
+        R"({"id": 8, "type": 3, "playerSide": 1, "xStart": 0, "yStart": 0, "xFinish": 100, "yFinish": 100,
+            "real_time": 100, "time_left": 50, "updatedAt": "a"})"));
+    March* figure = manager->FindMarch(8);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->animatorController, "gatherMarchAnimator");
+    EXPECT_EQ(figure->marchAnimator.Get()->GetInteger("Direction"), static_cast<int>(figure->direction));
+    EXPECT_EQ(figure->marchSprite.Get()->spriteName,
+              "gatherMarchAnimator_" + std::to_string(static_cast<int>(figure->direction)));
+    EXPECT_FLOAT_EQ(figure->spriteScale.x, 130);
 }
 
 TEST(MarchTimePreviewTest, TheWindowsPreviewCrossesTheKingdomsForestAtItsSlowSpeed) {

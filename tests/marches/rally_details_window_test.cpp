@@ -12,6 +12,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "marches/marches_module.hpp"
+#include "marches/reinforcements/ui_expandable_troops_item.hpp"
 #include "marches/ui/ui_window_rally.hpp"
 #include "model/state/game.hpp"
 #include "model/state/incoming_march.hpp"
@@ -93,8 +94,8 @@ TEST_F(RallyDetailsWindowTest, AMemberUpdateRefreshesOnlyItsRow) {
          "march": {"id": 77, "type": 13, "time_left": 90, "real_time": 100}})");
     UIWindowRallyDetails* details = ShowDetails(rally);
     ASSERT_EQ(details->MemberRows().size(), 2u);
-    UIRallyMemberRow* arrived = details->MemberRows()[0];
-    UIRallyMemberRow* marching = details->MemberRows()[1];
+    UIExpandableTroopsItem* arrived = details->MemberRows()[0];
+    UIExpandableTroopsItem* marching = details->MemberRows()[1];
     EXPECT_TRUE(marching->_timerContainer->ActiveInHierarchy());
     EXPECT_EQ(marching->_timer->text, Utils::FormatTime(90.0));
 
@@ -104,14 +105,14 @@ TEST_F(RallyDetailsWindowTest, AMemberUpdateRefreshesOnlyItsRow) {
     Steps(1);
     ASSERT_EQ(details->MemberRows().size(), 2u);
     EXPECT_EQ(details->MemberRows()[0], arrived);
-    EXPECT_EQ(marching->GetData().March, nullptr);
+    EXPECT_EQ(marching->Data().incomingMarch, nullptr);
     EXPECT_FALSE(marching->_timerContainer->ActiveInHierarchy());
     EXPECT_TRUE(marching->_ralliedIndicator->ActiveInHierarchy());
     // An update of another rally changes nothing.
     GameManager::OnUpdateRallyMember.Invoke(2009, RallyMember(boost::json::parse(
                                                       R"({"player": {"id": "2001", "name": "A"},
         "march": {"id": 78, "type": 13, "time_left": 9, "real_time": 10}})")));
-    EXPECT_EQ(arrived->GetData().March, nullptr);
+    EXPECT_EQ(arrived->Data().incomingMarch, nullptr);
 }
 
 TEST_F(RallyDetailsWindowTest, ASpeedUpWithoutAMarchTimerDoesNothing) {
@@ -121,9 +122,9 @@ TEST_F(RallyDetailsWindowTest, ASpeedUpWithoutAMarchTimerDoesNothing) {
          "march": {"id": 77, "type": 1, "time_left": 90, "real_time": 100}})");
     UIWindowRallyDetails* details = ShowDetails(rally);
     ASSERT_EQ(details->MemberRows().size(), 1u);
-    UIRallyMemberRow* row = details->MemberRows()[0];
-    ASSERT_NE(row->GetData().March, nullptr);
-    ASSERT_EQ(row->GetData().March->MarchTimer, nullptr);
+    UIExpandableTroopsItem* row = details->MemberRows()[0];
+    ASSERT_NE(row->Data().incomingMarch, nullptr);
+    ASSERT_EQ(row->Data().incomingMarch->MarchTimer, nullptr);
     row->OnSpeedUp();
     Steps(2);
     ASSERT_NE(Screens()->Current.Get(), nullptr);

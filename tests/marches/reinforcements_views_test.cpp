@@ -231,6 +231,65 @@ TEST(ReinforcementsViewsTest, RowTitles) {
     EXPECT_EQ(rv::IncomingTitle("AB", ""), texts::Term("AllianceMember"));
 }
 
+TEST(ReinforcementsViewsTest, AReinforcementRowsButtonsFollowTheViewAndWhoseTroopsTheyAre) {
+    constexpr const char* kRecall = "MarchMenuRecall";
+    constexpr const char* kHome = "SendReinforcementsHome";
+    struct Case {
+        const char* what;
+        rv::RowFacts facts;
+        bool sendHome;
+        bool speedUp;
+        const char* caption;
+    };
+    const std::vector<Case> cases = {
+        {"an ally stationed in the city", {.showButtons = true}, true, false, kHome},
+        {"a row without buttons", {.showButtons = false}, false, false, kHome},
+        {"an ally's march to the city", {.hasMarch = true, .showButtons = true}, true, true, kHome},
+        {"a march the wonder's stranger sees",
+         {.wonderView = true, .hasMarch = true, .showButtons = true},
+         false,
+         true,
+         kHome},
+        {"a march to the player's wonder",
+         {.wonderView = true, .hasMarch = true, .playerOwnsWonder = true},
+         true,
+         true,
+         kHome},
+        {"the player's own march to a wonder",
+         {.wonderView = true, .hasMarch = true, .ownMarch = true},
+         true,
+         true,
+         kRecall},
+        {"troops at a wonder the player neither holds nor defends",
+         {.wonderView = true, .showButtons = true},
+         false,
+         false,
+         kHome},
+        {"the player's own troops at a wonder",
+         {.wonderView = true, .ownTroops = true, .showButtons = true},
+         true,
+         false,
+         kRecall},
+        {"an ally at the wonder the player defends",
+         {.wonderView = true, .showButtons = true, .playerDefendsWonder = true},
+         true,
+         false,
+         kHome},
+        {"an ally at the player's wonder",
+         {.wonderView = true, .showButtons = true, .playerOwnsWonder = true},
+         true,
+         false,
+         kHome},
+    };
+    for (const Case& c : cases) {
+        const rv::RowButtons buttons = rv::ButtonsForRow(c.facts);
+        EXPECT_EQ(buttons.sendHome, c.sendHome) << c.what;
+        EXPECT_EQ(buttons.speedUp, c.speedUp) << c.what;
+        EXPECT_EQ(buttons.area, c.sendHome || c.speedUp) << c.what;
+        EXPECT_EQ(buttons.captionTerm, c.caption) << c.what;
+    }
+}
+
 TEST(ReinforcementsViewsTest, AlreadyReinforcedBySentTroopsOrAMarchUnderWay) {
     const GridVector target{6466, 480};
     auto sent = std::make_shared<Reinforcements>();

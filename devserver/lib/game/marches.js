@@ -46,9 +46,10 @@ const GATHERING_WAY_HOME = 30;
 const GATHER = 3;
 const RETURN = 2;
 const ATTACK_MONSTER = 9;
-// What one troop carries home from a resource tile, and what a tile of level L yields a second.
+// What one troop carries home from a resource tile when the troop table names no "load" for it, and
+// what a tile of level L yields a second.
 const LOAD_PER_TROOP = 2;
-const GATHER_PER_SECOND_AND_LEVEL = 5;
+const GATHER_PER_SECOND_AND_LEVEL = 25;
 // The item a monster of level L leaves, L of them.
 const MONSTER_LOOT_ITEM = 1001;
 
@@ -145,6 +146,20 @@ function sumTroops(selection) {
   return total;
 }
 
+// What the troops carry: each troop its table's "load", as a real server counts a gathering's load.
+function troopsLoad(player, selection) {
+  const table = Array.isArray(player.config && player.config.troops) ? player.config.troops : [];
+  let load = 0;
+  for (const [tier, types] of Object.entries(selection || {})) {
+    for (const [type, n] of Object.entries(types || {})) {
+      const def = table.find((t) => number(t.type) === number(type) && number(t.tier) === number(tier));
+      const each = def && number(def.load) > 0 ? number(def.load) : LOAD_PER_TROOP;
+      load += each * number(n);
+    }
+  }
+  return load;
+}
+
 function mapObjectAt(player, type, x, y) {
   const items = (player.map && player.map.items) || [];
   return items.find((entry) => entry && entry.type === type && entry.item &&
@@ -168,7 +183,7 @@ function startGathering(player, march) {
   const resourceType = tile ? number(tile.item.type) : 1;
   const resourceLevel = Math.max(1, tile ? number(tile.item.level) : 1);
   const held = tile && number(tile.item.quantity) > 0 ? number(tile.item.quantity) : Infinity;
-  const load = Math.max(1, Math.min(held, sumTroops(march.troops) * LOAD_PER_TROOP));
+  const load = Math.max(1, Math.min(held, troopsLoad(player, march.troops)));
   const speed = GATHER_PER_SECOND_AND_LEVEL * resourceLevel;
   const seconds = Math.max(1, Math.ceil(load / speed));
   const gathering = {

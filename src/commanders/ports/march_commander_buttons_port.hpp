@@ -1,12 +1,13 @@
 // What the marches' popups and the mail's reports ask of the commanders: the commander avatar of a
 // march (its own level and rank stars) and of a wonder's defender or a report's commander (the level
 // the report names, without stars, on its side), and a report commander's talent slots, each built
-// under a parent the caller lays out. Provided by the commanders
+// under a parent the caller lays out, and a commander's avatar picture on a side. Provided by the commanders
 // subsystem; without it no avatar is built and the popups leave the place empty. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 namespace bluegray {
 
@@ -35,6 +36,11 @@ class MarchCommanderButtonsPort {
         SceneObject& /*parent*/, float /*size*/, std::uint32_t /*commanderId*/, std::int32_t /*side*/,
         const std::map<std::int32_t, std::int32_t>& /*talents*/) {
         return nullptr;
+    }
+    // The sprite of commander `commanderId`'s avatar picture on side `side` (North 1, South 2; its
+    // own when it has no sides); empty when the commander is not in the table.
+    virtual std::string CommanderAvatarPicture(std::uint32_t /*commanderId*/, std::int32_t /*side*/) const {
+        return {};
     }
 };
 

@@ -49,4 +49,12 @@ SceneObject* MarchCommanderButtons::BuildReportCommanderTalents(
     return &helper->Object();
 }
 
+std::string MarchCommanderButtons::CommanderAvatarPicture(std::uint32_t commanderId,
+                                                          std::int32_t side) const {
+    const auto commander = CommandersHandler::Instance().GetCommander(commanderId);
+    if (!commander) return {};
+    const PlayerSide shown = side == 1 || side == 2 ? static_cast<PlayerSide>(side) : PlayerSide::None;
+    return commander->GetCommanderAvatarPathWithSide(shown);
+}
+
 }  // namespace bluegray

@@ -1,6 +1,6 @@
 // The commanders' answer to the marches' popups (MarchCommanderButtonsPort): a CommanderPopupButton
 // set up for a march (SetupForceEnabled) or for a reinforcing defender (SetupForReinforcements), and
-// a report commander's talent slots (SetupForReport).
+// a report commander's talent slots (SetupForReport), and a commander's avatar picture on a side.
 // Main thread only.
 #pragma once
 
@@ -17,6 +17,7 @@ class MarchCommanderButtons final : public MarchCommanderButtonsPort {
     SceneObject* BuildReportCommanderTalents(SceneObject& parent, float size, std::uint32_t commanderId,
                                              std::int32_t side,
                                              const std::map<std::int32_t, std::int32_t>& talents) override;
+    std::string CommanderAvatarPicture(std::uint32_t commanderId, std::int32_t side) const override;
 };
 
 }  // namespace bluegray

@@ -1,6 +1,9 @@
 #include "marches/core/march_figure.hpp"
 
+#include <string>
+
 #include "foundation/engine/ports.hpp"
+#include "model/config/game_switcher_settings.hpp"
 #include "model/map/war_zone.hpp"
 #include "model/ports/global_buffs_port.hpp"
 #include "model/state/kingdoms_handler.hpp"
@@ -9,6 +12,7 @@
 #include "platform/physics/physics.hpp"
 #include "platform/render/line_renderer.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/animator.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 
@@ -21,42 +25,64 @@ Vector2 FigureView(GridVector grid) {
     return {grid.x * 192, grid.y * 96};
 }
 
-const char* FigureSprite(Type type) {
-    switch (type) {
-        case Type::Scout:
-        case Type::ScoutReturn:
-            return "scout_march";
-        case Type::Return:
-        case Type::Gather:
-        case Type::Trade:
-        case Type::ReturningTrade:
-            return "gather_march";
-        case Type::Rally:
-            return "rally_march";
-        default:
-            return "army_march";
-    }
-}
-
 }  // namespace
 
-Color MarchLine::ColourOf(Type type) {
+Color MarchLineColors::Of(Type type) const {
     switch (type) {
         case Type::Return:
         case Type::Gather:
-            return {1, 0.92156863f, 0.015686275f, 1};
+            return gatherColor;
         case Type::Trade:
         case Type::ReturningTrade:
-            return {0, 1, 1, 1};
+            return tradeColor;
         case Type::Reinforce:
         case Type::ReturningReinforce:
         case Type::RallyJoin:
-            return {0.1254902f, 0.45882353f, 1, 1};
+            return reinforceColor;
         case Type::Rally:
-            return {1, 0.2901961f, 0.1254902f, 1};
+            return rallyColor;
         case Type::ReturningAttack:
+            return returningAttackColor;
         default:
-            return {1, 0, 0, 1};
+            return defaultColor;
+    }
+}
+
+Color MarchLine::ColourOf(Type type) {
+    return MarchLineColors{}.Of(type);
+}
+
+UIAnimations& UIAnimations::Instance() {
+    static UIAnimations animations;
+    return animations;
+}
+
+FigureAnimation AnimationFor(Type type, bool north, bool dsk, const UIAnimations& a) {
+    const auto pick = [&](const std::string& n, const std::string& s, float big, float small) {
+        return FigureAnimation{north ? n : s, dsk ? big : small};
+    };
+    switch (type) {
+        case Type::Scout:
+        case Type::ScoutReturn:
+            return pick(a.scoutAnimator, a.scoutAnimatorOverride, 200, 150);
+        case Type::Attack:
+        case Type::ReturningAttack:
+        case Type::AttackMonster:
+        case Type::ReturningAttackMonster:
+        case Type::Reinforce:
+        case Type::ReturningReinforce:
+        case Type::RallyJoin:
+            return pick(a.armyMarchAnimator, a.armyMarchAnimatorOverride, 180, 130);
+        case Type::Return:
+        case Type::Gather:
+        case Type::Trade:
+        case Type::ReturningTrade:
+            return pick(a.gatherMarchAnimator, a.gatherAnimatorOverride, 180, 130);
+        case Type::Rally:
+            return pick(a.rallyMarchAnimator, a.rallyMarchAnimatorOverride, 100, 80);
+        default:
+            // No figure kind of its own: the animation stays as it was.
+            return {};
     }
 }
 
@@ -70,7 +96,7 @@ void MarchLine::SetLine(GridVector start, GridVector finish, Type type) {
     drawn->end = {f.x - s.x, f.y - s.y, 0};
     if (!made_) {
         made_ = true;
-        drawn->color = ColourOf(type);
+        drawn->color = colors.Of(type);
         drawn->width = 9;
     }
     drawn->textureScale = {drawn->Length() / 20, 1};
@@ -118,12 +144,27 @@ void March::SetMarch(RectTransform& parent, std::shared_ptr<MarchCacheResource> 
 }
 
 void March::SetAnimator() {
+    Animator* playing = marchAnimator.Get();
+    if (playing == nullptr || !cacheResource) return;
+    const bool north = ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf() || cacheResource->PlayerSide == 1;
+    const FigureAnimation animation =
+        AnimationFor(cacheResource->MarchType, north, ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk());
     Image* sprite = marchSprite.Get();
-    if (sprite == nullptr || !cacheResource) return;
-    const bool north = cacheResource->PlayerSide == 1;
-    sprite->spriteName = std::string(FigureSprite(cacheResource->MarchType)) + (north ? "_north" : "_south") +
-                         "_" + std::to_string(static_cast<int>(direction));
-    sprite->color = MarchLine::ColourOf(cacheResource->MarchType);
+    if (!animation.controller.empty()) {
+        if (sprite != nullptr) sprite->spriteName.clear();
+        animatorController = animation.controller;
+        spriteScale = {animation.scale, animation.scale, 0};
+    }
+    playing->SetInteger("Direction", static_cast<int>(direction));
+    if (sprite != nullptr && !animatorController.empty()) {
+        sprite->spriteName = animatorController + "_" + std::to_string(static_cast<int>(direction));
+        sprite->color = MarchLine::ColourOf(cacheResource->MarchType);
+    }
+}
+
+void March::OnEnable() {
+    Component::OnEnable();
+    SetAnimator();
 }
 
 void March::Place(GridVector position) {

@@ -8,10 +8,13 @@
 //   without "time_left" is over at once.
 // - The forest is solved once per SetMarch; every frame only multiplies.
 // - The line's colour is that of its first march type; later calls only move its points.
+// - The figure's animation is the north variant for the second product or a northern player's
+//   march, else the south one.
 // Main thread only.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "marches/core/march_cache_resource.hpp"
 #include "marches/core/march_travel.hpp"
@@ -21,6 +24,7 @@
 
 namespace bluegray {
 
+class Animator;
 class BoxCollider;
 class Image;
 class LineRenderer;
@@ -28,9 +32,48 @@ class RectTransform;
 
 namespace march_figures {
 
+// The line colours by march type; a figure template may set others.
+struct MarchLineColors {
+    Color defaultColor{1, 0, 0, 1};
+    Color gatherColor{1, 0.92156863f, 0.015686275f, 1};
+    Color tradeColor{0, 1, 1, 1};
+    Color reinforceColor{0.1254902f, 0.45882353f, 1, 1};
+    Color rallyColor{1, 0.2901961f, 0.1254902f, 1};
+    Color returningAttackColor{1, 0, 0, 1};
+    Color Of(bluegray::March::Type type) const;
+};
+
+// The animation controllers of the march figures, by name (UIAnimations): a north and a south one
+// for each kind of figure.
+struct UIAnimations {
+    std::string scoutAnimator = "scoutAnimator";
+    std::string scoutAnimatorOverride = "scoutAnimatorOverride";
+    std::string armyMarchAnimator = "armyMarchAnimator";
+    std::string armyMarchAnimatorOverride = "armyMarchAnimatorOverride";
+    std::string gatherMarchAnimator = "gatherMarchAnimator";
+    std::string gatherAnimatorOverride = "gatherAnimatorOverride";
+    std::string rallyMarchAnimator = "rallyMarchAnimator";
+    std::string rallyMarchAnimatorOverride = "rallyMarchAnimatorOverride";
+    static UIAnimations& Instance();
+};
+
+// A figure's animation: its controller and its sprite's scale (k, k, 0).
+struct FigureAnimation {
+    std::string controller;
+    float scale = 0;
+    bool operator==(const FigureAnimation&) const = default;
+};
+// The north controller on the north variant, else the south one; the larger scale for the third
+// product (`dsk`).
+FigureAnimation AnimationFor(bluegray::March::Type type, bool north, bool dsk,
+                             const UIAnimations& animations = UIAnimations::Instance());
+
 class MarchLine : public Component {
   public:
+    // The default colours' choice.
     static Color ColourOf(bluegray::March::Type type);
+
+    MarchLineColors colors;
 
     Weak<LineRenderer> line;
     void SetLine(GridVector start, GridVector finish, bluegray::March::Type type);
@@ -48,6 +91,12 @@ class March : public Component {
 
     Weak<Image> marchSprite;
     Weak<RectTransform> animator;  // the moving part
+    // Plays the figure's animation, whose "Direction" parameter is the facing.
+    Weak<Animator> marchAnimator;
+    // The controller and sprite scale SetAnimator chose last. This engine draws the figure at its
+    // frame's size, as the controller's frame for the facing ("<controller>_<direction>").
+    std::string animatorController;
+    Vector3 spriteScale;
     Weak<BoxCollider> marchCollider;
     Weak<MarchLine> marchLine;
     std::shared_ptr<MarchCacheResource> cacheResource;
@@ -72,6 +121,9 @@ class March : public Component {
     float TotalTime() const { return cacheResource ? cacheResource->RealTime : 0; }
     // Where the moving part stands, in view units of the container.
     Vector2 AnimatedPosition() const;
+
+  protected:
+    void OnEnable() override;
 
   private:
     void Place(GridVector position);

@@ -13,6 +13,7 @@
 #include "platform/render/line_renderer.hpp"
 #include "platform/scene/layers.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/animator.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 
@@ -52,6 +53,7 @@ March* MarchManager::MakeFigure(std::uint64_t id) {
     sprite->raycastTarget = false;
     march->marchSprite = sprite;
     march->animator = moving->GetComponent<RectTransform>();
+    march->marchAnimator = moving->AddComponent<Animator>();
     SceneObject* tap = FigurePart("Collider", object, {96, 96});
     auto* collider = tap->AddComponent<BoxCollider>();
     collider->size = {96, 96, 1};

@@ -5,7 +5,7 @@ namespace bluegray::marches_windows {
 
 void OpenWindowSelectTroops(const SelectTroopsArgs& args) {
     using S = UIWindowSelectTroopsSetup;
-    screen_opener::Open<S>(marches_screens::SelectTroops, false,
+    screen_opener::Open<S>(marches_screens::SelectTroops, true,
                            screen_opener::StepText("Setup", args.type, args.target, args.maxTroops,
                                                    args.isRallyFort, args.isMonumentGather, args.neededLoad,
                                                    args.timeLeft, static_cast<std::int32_t>(args.presetIndex),

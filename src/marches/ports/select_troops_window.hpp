@@ -31,6 +31,9 @@ struct SelectTroopsArgs {
     std::uint8_t presetIndex = kNoPreset;
     bool closeAllOnDisable = false;
     bool isResourceCenterGather = false;
+    // Opened from the march presets panel, which the window hides and shows again once the slot's
+    // editing ends.
+    bool fromPresetsPanel = false;
     friend bool operator==(const SelectTroopsArgs&, const SelectTroopsArgs&) = default;
 };
 

@@ -46,6 +46,7 @@ void UIMarchPresetItem::OpenSelectTroops() {
         SelectTroopsArgs args;
         args.type = March::Type::None;
         args.presetIndex = _index;
+        args.fromPresetsPanel = true;
         marches_windows::OpenWindowSelectTroops(args);
         return;
     }

@@ -49,6 +49,23 @@ IncomingList IncomingForPlace(ReinforcementsType type, bool canSendAllHome,
     return out;
 }
 
+RowButtons ButtonsForRow(const RowFacts& f) {
+    RowButtons out;
+    bool own = false;
+    if (f.hasMarch) {
+        out.sendHome = (f.wonderView ? f.playerOwnsWonder : f.showButtons) || f.ownMarch;
+        own = f.ownMarch;
+    } else {
+        out.sendHome =
+            f.showButtons && (!f.wonderView || f.playerDefendsWonder || f.playerOwnsWonder || f.ownTroops);
+        own = f.ownTroops;
+    }
+    out.captionTerm = own ? "MarchMenuRecall" : "SendReinforcementsHome";
+    out.speedUp = f.hasMarch;
+    out.area = out.sendHome || out.speedUp;
+    return out;
+}
+
 StatusView DescribeStatusView(const StatusInputs& in) {
     StatusView view;
     const bool wonder = in.type == ReinforcementsType::Wonder;

@@ -70,6 +70,33 @@ bool CanSendAllHome(ReinforcementsType type, std::uint64_t playerId,
 IncomingList IncomingForPlace(ReinforcementsType type, bool canSendAllHome,
                               const IncomingList* playerIncoming, const IncomingList* wonderIncoming);
 
+// What decides the buttons of a reinforcement list's row.
+struct RowFacts {
+    bool wonderView = false;
+    bool hasMarch = false;
+    // The row's march is one of the player's own marches.
+    bool ownMarch = false;
+    // The row's stationed troops are the player's own.
+    bool ownTroops = false;
+    bool showButtons = false;
+    bool playerOwnsWonder = false;
+    bool playerDefendsWonder = false;
+};
+struct RowButtons {
+    bool sendHome = false;
+    bool speedUp = false;
+    bool area = false;
+    // The send-home button's caption: "MarchMenuRecall" for the player's own troops or march, else
+    // "SendReinforcementsHome".
+    std::string captionTerm;
+    bool operator==(const RowButtons&) const = default;
+};
+// A march on its way may be sent home by the wonder's owner (wonder view) or wherever the row
+// shows buttons (player view), and always by its own sender; stationed troops by anyone in the
+// player view, and in the wonder view by its defender, its owner or the troops' own player.
+// Speed-up while the row has a march.
+RowButtons ButtonsForRow(const RowFacts& facts);
+
 // The troop grid's order.
 TroopEntries SortedForGrid(const TroopEntries& entries);
 

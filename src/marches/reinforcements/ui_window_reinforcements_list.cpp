@@ -1,6 +1,8 @@
 // The reinforcement list: the stationed players and the reinforcements on their way.
 #include "marches/reinforcements/ui_window_reinforcements_list.hpp"
 
+#include <algorithm>
+
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
@@ -9,6 +11,7 @@
 #include "marches/reinforcements/ui_expandable_troops_item.hpp"
 #include "marches/reinforcements/ui_reinforcements_status_helper.hpp"
 #include "model/state/game.hpp"
+#include "model/state/incoming_march.hpp"
 #include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -27,13 +30,33 @@ void UIWindowReinforcementsList::Awake() {
     _reinforcementUpdates = GameManager::OnUpdateReinforcements.Subscribe([self] {
         if (UIWindowReinforcementsList* window = self.Get()) window->LoadView();
     });
-    _incomingUpdates = GameManager::OnUpdateIncomingReinforcements.Subscribe([self](const auto&) {
-        if (UIWindowReinforcementsList* window = self.Get()) window->LoadView();
+    _incomingUpdates = GameManager::OnUpdateIncomingReinforcements.Subscribe([self](const auto& update) {
+        if (UIWindowReinforcementsList* window = self.Get()) window->LoadIncomingReinforcement(update);
     });
 }
 
 void UIWindowReinforcementsList::OnShow() {
     BaseScreen::OnShow();
+    LoadView();
+}
+
+void UIWindowReinforcementsList::LoadIncomingReinforcement(const std::shared_ptr<BaseIncomingMarch>& update) {
+    auto incoming = std::dynamic_pointer_cast<IncomingMarch>(update);
+    if (incoming) {
+        for (UIExpandableTroopsItem* row : Rows()) {
+            const auto& march = row->Data().incomingMarch;
+            if (!march || march->Id != incoming->Id) continue;
+            row->RefreshData(incoming);
+            const auto remembered = std::find_if(_rememberedUpdates.begin(), _rememberedUpdates.end(),
+                                                 [&](const auto& r) { return r->Id == incoming->Id; });
+            if (remembered != _rememberedUpdates.end()) {
+                (*remembered)->SetTimeLeft(incoming->TimeLeft());
+            } else {
+                _rememberedUpdates.push_back(incoming);
+            }
+            break;
+        }
+    }
     LoadView();
 }
 
@@ -63,7 +86,7 @@ void UIWindowReinforcementsList::LoadView() {
         row.troopAmount = record->TroopsCount;
         if (record->TroopsData) row.troops = record->TroopsData->troops;
         row.particlesSortingOrder = 161;
-        row.showButtons = holds;
+        row.showButtons = true;
         row.userId = record->PlayerDetails.Id;
         row.holderId = wonderId;
         row.wonderId = wonderId;
@@ -79,6 +102,10 @@ void UIWindowReinforcementsList::LoadView() {
         row.troops = rv::IncomingTroopEntries(*march);
         row.particlesSortingOrder = 161;
         row.incomingMarch = march;
+        const auto remembered = std::find_if(_rememberedUpdates.begin(), _rememberedUpdates.end(),
+                                             [&](const auto& r) { return r->Id == march->Id; });
+        if (remembered != _rememberedUpdates.end() && (*remembered)->TimeLeft() < march->TimeLeft())
+            row.incomingMarch = *remembered;
         row.showButtons = true;
         row.showParticles = true;
         row.userId = march->Id;

@@ -20,6 +20,8 @@ namespace bluegray {
 
 class SceneObject;
 class UIExpandableTroopsItem;
+struct BaseIncomingMarch;
+struct IncomingMarch;
 
 class UIWindowReinforcementsList : public BaseScreen {
   public:
@@ -29,6 +31,9 @@ class UIWindowReinforcementsList : public BaseScreen {
     Weak<SceneObject> _empty;
 
     void LoadView();
+    // A newer state of an incoming reinforcement: its row takes it at once, the list remembers it
+    // (a later reload keeps the shorter time left of the two) and reloads.
+    void LoadIncomingReinforcement(const std::shared_ptr<BaseIncomingMarch>& update);
     std::vector<UIExpandableTroopsItem*> Rows() const;
     void OnShow() override;
 
@@ -40,6 +45,7 @@ class UIWindowReinforcementsList : public BaseScreen {
   private:
     Subscription _reinforcementUpdates;
     Subscription _incomingUpdates;
+    std::vector<std::shared_ptr<IncomingMarch>> _rememberedUpdates;
 };
 
 }  // namespace bluegray

@@ -8,6 +8,7 @@
 #include "city/ports/city_buildings_port.hpp"
 #include "city/ports/city_research_port.hpp"
 #include "city/ports/city_watchtower_port.hpp"
+#include "commanders/ports/march_commander_buttons_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
@@ -248,9 +249,12 @@ void UIModalIncomingMarchDetails::Set(std::shared_ptr<IncomingMarch> incomingMar
     context.WonderName = Ports::Get<CityWatchtowerPort>().WonderName(_incomingMarch->TargetOwnType);
     const auto* remote = FindObjectOfType<RemoteConfigManager>();
     context.NewAvatarFrames = remote != nullptr && remote->NewPlayerAvatarEnabled;
-    if (_incomingMarch->CommanderInBattle)
+    if (_incomingMarch->CommanderInBattle) {
         context.CommanderName = Ports::Get<CommanderNamesPort>().CommanderName(
             _incomingMarch->CommanderId, static_cast<PlayerSide>(_incomingMarch->CommanderPlayerSide));
+        context.CommanderPicture = Ports::Get<MarchCommanderButtonsPort>().CommanderAvatarPicture(
+            _incomingMarch->CommanderId, _incomingMarch->CommanderPlayerSide);
+    }
     context.Research = [](std::int32_t type) {
         const CityResearchPort& research = Ports::Get<CityResearchPort>();
         return std::pair<std::string, std::string>(research.ResearchName(type), research.ResearchIcon(type));

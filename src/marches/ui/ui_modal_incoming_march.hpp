@@ -66,8 +66,7 @@ struct Context {
     std::string WonderName;  // the target's, for a wonder march
     bool NewAvatarFrames = false;
     // The commander's name and picture, and a military research's name and icon by its index:
-    // answered by the commanders and the research tables (empty without them; no port of the
-    // commanders answers the picture yet).
+    // answered by the commanders and the research tables (empty without them).
     std::string CommanderName;
     std::string CommanderPicture;
     std::function<std::pair<std::string, std::string>(std::int32_t)> Research;

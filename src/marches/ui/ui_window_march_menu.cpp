@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "commanders/ports/march_commander_buttons_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_records.hpp"
 #include "core/net/response.hpp"
@@ -64,6 +65,7 @@ using Type = March::Type;
 using B = MarchButtonType;
 
 constexpr float kMarchMenuEntryHeight = 300;
+constexpr float kMarchMenuCommanderSize = 90;
 constexpr Color kMarchMenuDark{0.09411765f, 0.08627451f, 0.08627451f, 1};
 constexpr std::int32_t kWagonGatherType = 27;
 
@@ -301,10 +303,28 @@ void UIMarchMenuEntry::SetUpMarchVisuals(const MarchMenuEntryView& view, std::ui
     views::SetText(marchTroops, view.Troops);
     views::SetText(marchCity, view.City);
     views::Show(marchCity, !view.City.empty());
-    // The leading commander's picture; none without a commander.
+    // The leading commander's avatar: the player's own with its level and stars; for a rally led by
+    // someone else that leader's commander at the rally's level, without stars. The bare picture
+    // stays only for a commander the commanders' table lacks; nothing without a commander.
     if (Image* commander = commanderButton.Get()) {
-        commander->Object().SetActive(commanderId != 0);
-        commander->spriteName = fmt::format("commander_{}", commanderId);
+        SceneObject& holder = commander->Object();
+        for (SceneObject* child : holder.Children()) DestroyImmediate(child);
+        SceneObject* avatar = nullptr;
+        if (commanderId != 0) {
+            auto& avatars = Ports::Get<MarchCommanderButtonsPort>();
+            const bool othersRally = activeMarchType == static_cast<std::int32_t>(Type::RallyStart) &&
+                                     currentRally && currentRally->Owner &&
+                                     currentRally->Owner->ID != MarchMenuPlayerId();
+            avatar = othersRally
+                         ? avatars.BuildReinforcementCommanderButton(
+                               holder, kMarchMenuCommanderSize, commanderId,
+                               static_cast<std::int32_t>(currentRally->CommanderLevel),
+                               static_cast<std::int32_t>(currentRally->Owner->PlayerSide))
+                         : avatars.BuildMarchCommanderButton(holder, kMarchMenuCommanderSize, commanderId);
+        }
+        holder.SetActive(commanderId != 0);
+        commander->spriteName = avatar != nullptr ? std::string() : fmt::format("commander_{}", commanderId);
+        commander->color = avatar != nullptr ? Color{1, 1, 1, 0} : Color::White();
     }
     SetButtons(view.Buttons);
 }
@@ -792,7 +812,8 @@ SceneObject* UIWindowMarchMenu::Build(SceneObject& parent) {
     object->AddComponent<Image>()->spriteName = "list_item_background";
     auto* entry = object->AddComponent<UIMarchMenuEntry>();
     entry->marchIcon = Weak<Image>(Picture("Icon", object, {90, 90}, {-430, 90}));
-    entry->commanderButton = Weak<Image>(Picture("Commander", object, {90, 90}, {-430, -10}));
+    entry->commanderButton = Weak<Image>(
+        Picture("Commander", object, {kMarchMenuCommanderSize, kMarchMenuCommanderSize}, {-430, -10}));
     // The caption stands on a strip of its own: it turns white or dark by the march's state.
     SceneObject* typeRow = MakeRect("Type Row", object, {830, 48}, {60, 115});
     typeRow->AddComponent<Image>()->spriteName = "list_item_title";

@@ -51,10 +51,6 @@ namespace {
 using rally_window::RallyButton;
 using texts::Term;
 
-// A member row's background, collapsed and expanded.
-const Color kRallyMemberNormal{0.12f, 0.13f, 0.17f, 1};
-const Color kRallyMemberExpanded{0.2f, 0.23f, 0.3f, 1};
-
 std::uint64_t RallyWindowPlayerId() {
     const auto& user = Game::Instance().m_User;
     return user ? user->Id : 0;
@@ -605,234 +601,6 @@ UIRallyCommander* UIRallyCommander::Build(SceneObject& parent, Vector2 at) {
     return block;
 }
 
-// ---- a member row
-
-void UIRallyMemberRow::SetData(RallyMemberRowData data) {
-    _data = std::move(data);
-    _isExpanded = _data.OpenExpanded;
-    SetView();
-    SetTimer();
-}
-
-void UIRallyMemberRow::RefreshData(std::shared_ptr<BaseIncomingMarch> march) {
-    _data.March = std::move(march);
-    SetView();
-    SetTimer();
-    SetButtons();
-}
-
-void UIRallyMemberRow::SetView() {
-    views::SetText(_title, Utils::EscapeRichText(_data.Title));
-    views::SetText(_troopsAmount,
-                   fmt::format("{} {}", Utils::FormatNumberKilo(_data.TroopAmount), Term("Troops")));
-    if (ParticleSystem* particles = _incomingMarchParticles.Get()) {
-        particles->Object().SetActive(_data.ShowParticles && _data.March != nullptr);
-        if (ParticleSystemRenderer* renderer = particles->renderer())
-            renderer->sortingOrder = _data.ParticlesSortingOrder;
-    }
-    if (_isExpanded) ApplyExpandedLook();
-}
-
-void UIRallyMemberRow::SetTimer() {
-    const bool marching = _data.March != nullptr;
-    views::Show(_timerContainer, marching);
-    views::Show(_ralliedIndicator, !marching);
-    const std::uint64_t mine = ++ticker_;
-    if (!marching || !Object().ActiveInHierarchy()) return;
-    StartRoutine([](Weak<UIRallyMemberRow> self, std::uint64_t generation) -> Routine {
-        while (true) {
-            UIRallyMemberRow* row = self.Get();
-            if (row == nullptr || row->ticker_ != generation || !row->_data.March) co_return;
-            views::SetText(row->_timer,
-                           Utils::FormatTime(static_cast<double>(std::max(0, row->_data.March->TimeLeft()))));
-            co_await WaitRealtime{1.0};
-        }
-    }(Weak<UIRallyMemberRow>(this), mine));
-}
-
-void UIRallyMemberRow::SetButtons() {
-    const std::shared_ptr<Rally>& selected = Game::Instance().SelectedRally;
-    rally_details::MemberFacts facts;
-    facts.RowUserId = _data.UserId;
-    facts.RowWonderId = _data.WonderId;
-    facts.HolderId = _data.ReinforcementsHolderId;
-    facts.HasMarch = _data.March != nullptr;
-    facts.PlayerId = RallyWindowPlayerId();
-    facts.PlayerIsTargetKing = selected && selected->Target &&
-                               User::IsKing(static_cast<std::int32_t>(selected->Target->RealKingdomId));
-    facts.RallyMarching = selected && selected->IsMarching();
-    buttons_ = rally_details::ButtonsForMember(facts);
-    views::Show(_sendHomeButton, buttons_.SendHome);
-    views::Show(_speedUpButton, buttons_.SpeedUp);
-    views::Show(_buttonsContainer, buttons_.Area);
-}
-
-void UIRallyMemberRow::OnToggle() {
-    _isExpanded = !_isExpanded;
-    ApplyExpandedLook();
-}
-
-void UIRallyMemberRow::HandleExpandedState(bool state) {
-    _isExpanded = state;
-    if (_isExpanded) ApplyExpandedLook();
-}
-
-void UIRallyMemberRow::ApplyExpandedLook() {
-    if (SceneObject* icon = _toggleIcon.Get()) {
-        if (auto* rect = icon->GetComponent<RectTransform>()) {
-            const Weak<UIRallyMemberRow> self(this);
-            TweenTo(
-                [self] {
-                    const UIRallyMemberRow* row = self.Get();
-                    return row != nullptr ? row->toggleAngle_ : 0.0f;
-                },
-                [self](float angle) {
-                    UIRallyMemberRow* row = self.Get();
-                    if (row == nullptr) return;
-                    row->toggleAngle_ = angle;
-                    if (SceneObject* target = row->_toggleIcon.Get()) {
-                        if (auto* r = target->GetComponent<RectTransform>())
-                            r->localRotation = Quaternion::AboutZ(angle);
-                    }
-                },
-                _isExpanded ? -90.0f : 0.0f, 0.3f)
-                ->SetTarget(rect);
-        }
-    }
-    if (Image* background = _background.Get())
-        background->color = _isExpanded ? kRallyMemberExpanded : kRallyMemberNormal;
-    if (UIGarrisonTroopsGrid* grid = _expandedView.Get()) {
-        if (_isExpanded) grid->LoadTroops(_data.TroopsData);
-        grid->Object().SetActive(_isExpanded);
-    }
-    SetButtons();
-    if (auto* rect = Object().GetComponent<RectTransform>()) rect->sizeDelta = {kWidth, Height()};
-    if (onResized) onResized();
-}
-
-float UIRallyMemberRow::Height() const {
-    const UIGarrisonTroopsGrid* grid = _expandedView.Get();
-    return kHeaderHeight + (_isExpanded && grid != nullptr ? grid->Height() + 10 : 0);
-}
-
-void UIRallyMemberRow::OnSendReinforcementsHome() {
-    if (_data.March) {
-        MilitaryManager::HandleMarchRecallModal(_data.March->Id, true);
-        return;
-    }
-    const bool own = _data.UserId == RallyWindowPlayerId();
-    const rally_details::SendHomeConfirmation confirm = rally_details::ConfirmSendHome(own, _data.Title);
-    const std::shared_ptr<Rally>& selected = Game::Instance().SelectedRally;
-    const rally_details::Release release = rally_details::ReleaseFor(selected && selected->IsOffensive);
-    const std::uint64_t userId = _data.UserId;
-    const auto wonderId = static_cast<std::int32_t>(_data.WonderId);
-    UIWindowGeneralPopup::ShowGeneral(
-        [release, userId, wonderId] {
-            if (release == rally_details::Release::RallyMember) {
-                rallies::ReleaseRallyMember(userId);
-            } else {
-                reinforcements::ReleaseReinforcingMember(userId, wonderId);
-            }
-            if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
-        },
-        [] { RallyWindowHideTop(); }, Term(confirm.HeaderTerm), confirm.Text);
-}
-
-void UIRallyMemberRow::OnSpeedUp() {
-    if (!_data.March || !_data.March->MarchTimer) return;
-    auto& items = Ports::Get<ItemsPort>();
-    items.SetSpeedupTimer(_data.March->MarchTimer);
-    items.SetSpeedupForReinforcementMarch();
-    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAllAndShow("SpeedUps");
-}
-
-void UIRallyMemberRow::OnEnable() {
-    Component::OnEnable();
-    SetView();
-    SetTimer();
-}
-
-void UIRallyMemberRow::OnDisable() {
-    ++ticker_;
-    // Hidden, the row is collapsed: its look too, at once.
-    _isExpanded = false;
-    toggleAngle_ = 0;
-    if (SceneObject* icon = _toggleIcon.Get()) {
-        if (auto* rect = icon->GetComponent<RectTransform>()) {
-            TweenRunner::Instance().KillTweensOf(rect);
-            rect->localRotation = Quaternion::Identity();
-        }
-    }
-    if (Image* background = _background.Get()) background->color = kRallyMemberNormal;
-    if (UIGarrisonTroopsGrid* grid = _expandedView.Get()) grid->Object().SetActive(false);
-    if (ParticleSystem* particles = _incomingMarchParticles.Get()) particles->Object().SetActive(false);
-    views::Show(_timerContainer, false);
-    Component::OnDisable();
-}
-
-UIRallyMemberRow* UIRallyMemberRow::Create(SceneObject& parent) {
-    using namespace views;
-    SceneObject* row = MakeRect("Member", &parent, {kWidth, kHeaderHeight});
-    if (auto* rect = row->GetComponent<RectTransform>()) {
-        rect->anchorMin = rect->anchorMax = {0.5f, 1};
-        rect->pivot = {0.5f, 1};
-    }
-    auto* item = row->AddComponent<UIRallyMemberRow>();
-    SceneObject* header = MakeRect("Header", row, {kWidth, kHeaderHeight});
-    if (auto* rect = header->GetComponent<RectTransform>()) {
-        rect->anchorMin = rect->anchorMax = {0.5f, 1};
-        rect->pivot = {0.5f, 1};
-    }
-    Image* background = header->AddComponent<Image>();
-    background->color = kRallyMemberNormal;
-    item->_background = Weak<Image>(background);
-    // Header frame: 940 x 120 around its centre, which sits 60 below the row's top.
-    item->_title = Weak<Text>(Label("Title", header, {360, 44}, {-270, 25}, 28));
-    item->_troopsAmount = Weak<Text>(Label("Troops", header, {360, 36}, {-270, -25}, 24));
-    SceneObject* timerArea = MakeRect("Timer Area", header, {150, 40}, {-10, 0});
-    item->_timerContainer = Weak<SceneObject>(timerArea);
-    item->_timer = Weak<Text>(Label("Timer", timerArea, {150, 40}, {0, 0}, 24));
-    SceneObject* effect = MakeRect("Marching Effect", timerArea, {40, 40}, {0, 0});
-    effect->AddComponent<ParticleSystemRenderer>();
-    item->_incomingMarchParticles = Weak<ParticleSystem>(effect->AddComponent<ParticleSystem>());
-    Text* rallied = Label("Rallied", header, {60, 40}, {-10, 0}, 28, Color{0.6f, 1, 0.6f, 1});
-    rallied->text = "\xE2\x9C\x93";
-    item->_ralliedIndicator = Weak<SceneObject>(&rallied->Object());
-    SceneObject* buttons = MakeRect("Buttons", header, {300, 70}, {215, 0});
-    item->_buttonsContainer = Weak<SceneObject>(buttons);
-    Button* sendHome = MakeButton("Send Home", buttons, {140, 70}, {-75, 0}, TermKey{"SendHome"}, 22);
-    Button* speedUp = MakeButton("Speed Up", buttons, {140, 70}, {75, 0}, TermKey{"SpeedUp"}, 22);
-    item->_sendHomeButton = Weak<Button>(sendHome);
-    item->_speedUpButton = Weak<Button>(speedUp);
-    // The layout's own state until the row is expanded: no buttons.
-    buttons->SetActive(false);
-    Button* toggle = MakeButton("Toggle", header, {80, 70}, {420, 0}, std::string(" "), 22);
-    item->_toggleButton = Weak<Button>(toggle);
-    Text* icon = Label("Toggle Icon", &toggle->Object(), {60, 60}, {0, 0}, 30);
-    icon->alignment = Text::Alignment::Center;
-    icon->text = "\xE2\x97\x80";
-    if (Text* caption = Caption(toggle)) caption->Object().SetActive(false);
-    item->_toggleIcon = Weak<SceneObject>(&icon->Object());
-    SceneObject* grid = MakeRect("Grid", row, {kWidth, 10}, {0, -kHeaderHeight - 5});
-    if (auto* rect = grid->GetComponent<RectTransform>()) {
-        rect->anchorMin = rect->anchorMax = {0.5f, 1};
-        rect->pivot = {0.5f, 1};
-    }
-    item->_expandedView = Weak<UIGarrisonTroopsGrid>(grid->AddComponent<UIGarrisonTroopsGrid>());
-    grid->SetActive(false);
-    const Weak<UIRallyMemberRow> self(item);
-    toggle->onClick.AddListener([self] {
-        if (UIRallyMemberRow* i = self.Get()) i->OnToggle();
-    });
-    sendHome->onClick.AddListener([self] {
-        if (UIRallyMemberRow* i = self.Get()) i->OnSendReinforcementsHome();
-    });
-    speedUp->onClick.AddListener([self] {
-        if (UIRallyMemberRow* i = self.Get()) i->OnSpeedUp();
-    });
-    return item;
-}
-
 // ---- the rally details
 
 UIWindowRallyDetails* UIWindowRallyDetails::Find() {
@@ -917,8 +685,8 @@ void UIWindowRallyDetails::RefreshData(const std::shared_ptr<Rally>& rally) {
 void UIWindowRallyDetails::RefreshRallyMember(std::uint64_t rallyId, const RallyMember& member) {
     if (!_rally || rallyId != _rally->ID) return;
     for (const auto& row : members_) {
-        UIRallyMemberRow* item = row.Get();
-        if (item != nullptr && item->GetData().UserId == member.ID) {
+        UIExpandableTroopsItem* item = row.Get();
+        if (item != nullptr && item->Data().userId == member.ID) {
             item->RefreshData(member.March);
             return;
         }
@@ -933,21 +701,22 @@ void UIWindowRallyDetails::RefreshDefenderCommander(std::uint64_t rallyId) {
 void UIWindowRallyDetails::AddRallyMember(const RallyMember& member) {
     SceneObject* content = _content.Get();
     if (content == nullptr || !_rally) return;
-    UIRallyMemberRow* row = UIRallyMemberRow::Create(*content);
+    UIExpandableTroopsItem* row = UIExpandableTroopsItem::Create(*content);
     row->Object().SetName(fmt::format("Member {}", member.ID));
-    RallyMemberRowData data;
-    data.Title = member.Name;
-    data.TroopAmount = RallyMemberTroops(member);
-    if (member.TroopsData) data.TroopsData = member.TroopsData->troops;
-    data.ParticlesSortingOrder = 161;
-    data.March = member.March;
-    data.ShowButtons = true;
-    data.ShowParticles = true;
-    data.UserId = member.ID;
-    data.OpenExpanded = false;
-    data.ReinforcementsHolderId = rally_details::HolderId(*_rally);
-    data.WonderId = rally_details::WonderId(*_rally);
-    row->SetData(std::move(data));
+    ExpandableListItemData data;
+    data.title = member.Name;
+    data.troopAmount = RallyMemberTroops(member);
+    if (member.TroopsData) data.troops = member.TroopsData->troops;
+    data.particlesSortingOrder = 161;
+    data.incomingMarch = member.March;
+    data.showButtons = true;
+    data.showParticles = true;
+    data.userId = member.ID;
+    data.expanded = false;
+    data.holderId = rally_details::HolderId(*_rally);
+    data.kind = ExpandableListItemData::Kind::RallyReinforcement;
+    data.wonderId = rally_details::WonderId(*_rally);
+    row->Setup(std::move(data));
     const Weak<UIWindowRallyDetails> self(this);
     row->onResized = [self] {
         if (UIWindowRallyDetails* window = self.Get()) window->StackMembers();
@@ -961,21 +730,21 @@ void UIWindowRallyDetails::StackMembers() {
     if (content == nullptr) return;
     float y = 0;
     for (const auto& weak : members_) {
-        UIRallyMemberRow* row = weak.Get();
+        UIExpandableTroopsItem* row = weak.Get();
         if (row == nullptr) continue;
         if (auto* rect = row->Object().GetComponent<RectTransform>()) {
             rect->anchoredPosition = {0, -y};
-            rect->sizeDelta = {UIRallyMemberRow::kWidth, row->Height()};
+            rect->sizeDelta = {UIExpandableTroopsItem::kWidth, row->Height()};
         }
         y += row->Height() + 10;
     }
     if (auto* rect = content->GetComponent<RectTransform>()) rect->sizeDelta = {rect->sizeDelta.x, y};
 }
 
-std::vector<UIRallyMemberRow*> UIWindowRallyDetails::MemberRows() const {
-    std::vector<UIRallyMemberRow*> rows;
+std::vector<UIExpandableTroopsItem*> UIWindowRallyDetails::MemberRows() const {
+    std::vector<UIExpandableTroopsItem*> rows;
     for (const auto& row : members_) {
-        if (UIRallyMemberRow* item = row.Get()) rows.push_back(item);
+        if (UIExpandableTroopsItem* item = row.Get()) rows.push_back(item);
     }
     return rows;
 }

@@ -2,7 +2,8 @@
 // UIWindowRally): the rallies of the model's two tables in a war and a defence tab with their
 // badges, an empty view, and one row (UIRallyListItem) a rally. The same row heads the rally
 // details window ("Window - Rally Details", UIWindowRallyDetails) with the join and cancel actions,
-// above the commander block (UIRallyCommander) and one expandable row a member (UIRallyMemberRow).
+// above the commander block (UIRallyCommander) and one expandable row a member (the reinforcement
+// views' UIExpandableTroopsItem).
 // A row's leader and target blocks (UIRallyListItemPlayer) show their avatars, coordinates and
 // distance, and move the map to their position.
 //
@@ -41,6 +42,7 @@ class Button;
 class Image;
 class ParticleSystem;
 class SceneObject;
+class UIExpandableTroopsItem;
 class UIGarrisonTroopsGrid;
 class Slider;
 class Text;
@@ -180,77 +182,6 @@ class UIRallyCommander : public Component {
     static UIRallyCommander* Build(SceneObject& parent, Vector2 at);
 };
 
-// What one expandable troop row of the rally details shows (the rally-member form of the
-// reinforcement views' rows).
-struct RallyMemberRowData {
-    std::string Title;
-    std::int64_t TroopAmount = 0;
-    reinforcements_view::TroopEntries TroopsData;
-    std::int32_t ParticlesSortingOrder = 161;
-    std::shared_ptr<BaseIncomingMarch> March;
-    bool ShowButtons = true;
-    bool ShowParticles = true;
-    std::uint64_t UserId = 0;
-    bool OpenExpanded = false;
-    std::uint64_t ReinforcementsHolderId = 0;
-    std::uint64_t WonderId = 0;
-};
-
-// One member of the rally: title and troop total; while the member marches a countdown (and its
-// marching effect), once arrived the rallied marker; expanded, the troop grid and the buttons the
-// rules allow (send home, speed up).
-class UIRallyMemberRow : public Component {
-  public:
-    static constexpr float kHeaderHeight = 120;
-    static constexpr float kWidth = 940;
-
-    Weak<Text> _title;
-    Weak<Text> _troopsAmount;
-    Weak<UIGarrisonTroopsGrid> _expandedView;
-    Weak<ParticleSystem> _incomingMarchParticles;
-    Weak<SceneObject> _timerContainer;
-    Weak<Text> _timer;
-    Weak<Button> _toggleButton;
-    Weak<Button> _sendHomeButton;
-    Weak<Button> _speedUpButton;
-    Weak<Image> _background;
-    Weak<SceneObject> _buttonsContainer;
-    Weak<SceneObject> _toggleIcon;
-    Weak<SceneObject> _ralliedIndicator;
-    // Called after the row opened or closed, so that the list restacks.
-    std::function<void()> onResized;
-
-    void SetData(RallyMemberRowData data);
-    // A newer state of the member's march (none: arrived).
-    void RefreshData(std::shared_ptr<BaseIncomingMarch> march);
-    const RallyMemberRowData& GetData() const { return _data; }
-    void HandleExpandedState(bool state);
-    void OnToggle();
-    void OnSendReinforcementsHome();
-    void OnSpeedUp();
-    bool Expanded() const { return _isExpanded; }
-    float Height() const;
-    // The buttons last decided (the layout's own until the row is first expanded or refreshed).
-    rally_details::MemberButtons Buttons() const { return buttons_; }
-
-    static UIRallyMemberRow* Create(SceneObject& parent);
-
-  protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-  private:
-    void SetView();
-    void SetTimer();
-    void SetButtons();
-    void ApplyExpandedLook();
-    RallyMemberRowData _data;
-    bool _isExpanded = false;
-    float toggleAngle_ = 0;
-    std::uint64_t ticker_ = 0;
-    rally_details::MemberButtons buttons_;
-};
-
 class UIWindowRallyDetails : public BaseScreen {
   public:
     static constexpr const char* kScreenName = "Window - Rally Details";
@@ -267,7 +198,7 @@ class UIWindowRallyDetails : public BaseScreen {
     void RefreshRallyMember(std::uint64_t rallyId, const RallyMember& member);
     void RefreshDefenderCommander(std::uint64_t rallyId);
     // The member rows in the order of the rally's members.
-    std::vector<UIRallyMemberRow*> MemberRows() const;
+    std::vector<UIExpandableTroopsItem*> MemberRows() const;
 
     static UIWindowRallyDetails* Find();
     static SceneObject* Build(SceneObject& parent);
@@ -282,7 +213,7 @@ class UIWindowRallyDetails : public BaseScreen {
   private:
     void AddRallyMember(const RallyMember& member);
     void StackMembers();
-    std::vector<Weak<UIRallyMemberRow>> members_;
+    std::vector<Weak<UIExpandableTroopsItem>> members_;
     Subscription updated_, removed_, started_, added_, memberUpdated_, defender_, marchStarted_;
 };
 

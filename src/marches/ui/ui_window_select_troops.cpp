@@ -233,12 +233,15 @@ void UIWindowSelectTroops::Setup(const SelectTroopsArgs& args) {
     const bool editing = args.presetIndex != SelectTroopsArgs::kNoPreset;
     if (!editing) {
         resumeMarch_.reset();
-    } else if (viewState_ == ViewState::Normal && args_.type != March::Type::None && QueuedBelowTop()) {
+    } else if (viewState_ == ViewState::Normal && args_.type != March::Type::None &&
+               (QueuedBelowTop() || (args.fromPresetsPanel && presetsOverMarch_))) {
         resumeMarch_ = SendingMarch{args_, target_};
     } else if (viewState_ == ViewState::Normal) {
         resumeMarch_.reset();
     }
     ++openings_;
+    restorePresetsPanel_ = editing && args.fromPresetsPanel;
+    presetsOverMarch_ = false;
     args_ = args;
     sending_ = false;
     confirming_ = false;
@@ -369,6 +372,7 @@ void UIWindowSelectTroops::OnResetMarchPreset() {
 }
 
 void UIWindowSelectTroops::OnMarchPresets() {
+    presetsOverMarch_ = viewState_ == ViewState::Normal;
     if (ScreenManager* screens = ScreenManager::Find()) screens->Show(UIModalMarchPresets::kScreenName);
 }
 
@@ -746,6 +750,8 @@ void UIWindowSelectTroops::OnHide() {
     staminaPush_.Dispose();
     Ports::Get<SelectTroopsCommandersPort>().HideCommanderPicker(Object());
     const bool edited = viewState_ == ViewState::EditPreset;
+    const bool restorePanel = edited && restorePresetsPanel_;
+    restorePresetsPanel_ = false;
     if (edited) {
         HandleComponentsInteraction(true);
         viewState_ = ViewState::Normal;
@@ -761,6 +767,10 @@ void UIWindowSelectTroops::OnHide() {
         target_ = march.target;
         ApplyPreset(0);
         ShowRallyOptions();
+    }
+    // The panel the slot was opened from comes back over whatever the window leaves.
+    if (restorePanel) {
+        if (ScreenManager* screens = ScreenManager::Find()) screens->Show(UIModalMarchPresets::kScreenName);
     }
 }
 

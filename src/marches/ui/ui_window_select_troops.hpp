@@ -125,6 +125,13 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     void OnMarchPresets();
     // UpdateCharsLeftLabel: "{length}/{limit}".
     void UpdateCharsLeftLabel(const std::string& text);
+    // The troops' battle factors this window weighs: none, 1 for every troop type.
+    static float GetMyHealthBuff(std::int32_t /*troopType*/) { return 1; }
+    static float GetMyHealthDebuff(std::int32_t /*troopType*/) { return 1; }
+    static float GetMyAttackBuff(std::int32_t /*troopType*/) { return 1; }
+    static float GetMyAttackDebuff(std::int32_t /*troopType*/) { return 1; }
+    static float GetMyDefenceBuff(std::int32_t /*troopType*/) { return 1; }
+    static float GetMyDefenceDebuff(std::int32_t /*troopType*/) { return 1; }
     // The player moved row `index`'s slider to `count`.
     void OnRowChanged(std::size_t index, float count);
     void OnClear();
@@ -212,6 +219,10 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
         std::optional<MapTargetsPort::Target> target;
     };
     std::optional<SendingMarch> resumeMarch_;
+    // The presets panel the editing hid, shown again when the editing ends.
+    bool restorePresetsPanel_ = false;
+    // The presets panel was opened over this window's march (its presets button).
+    bool presetsOverMarch_ = false;
     Subscription staminaPush_;
     ViewState viewState_ = ViewState::Normal;
     std::uint8_t createPresetIndex_ = 0;

@@ -3305,6 +3305,8 @@ std::span<const Term> BuiltIn() {
         {"CommanderTalent73_Title", "Skirmish line"},
         {"CommanderTalent74_Description", "Raises the health of the troops he leads."},
         {"CommanderTalent74_Title", "Field works"},
+        {"SendReinforcementsHome", "Send home"},
+        {"NoTroopsToSend", "You have no troops to send."},
     };
     // clang-format on
     return kTerms;

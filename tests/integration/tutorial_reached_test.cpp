@@ -8,8 +8,10 @@
 // step on the map (the server places the monster, the march beats it) and the chapter book's
 // claim, until the tutorial is completed, every step reported to the server in order. A player who
 // stops after the farm comes back at the barracks, one who stops with the training running at its
-// speed-up, one who leaves before a building's answer came at the step after it; a tap on the overlay reports
-// one blocker; a player with a side gets the tutorial at once, and the fixture's advanced player none at all.
+// speed-up, one who leaves before a building's answer came at the step after it, one who leaves while
+// the farm or the barracks is being built (in a world where they take an hour) at the wait for it,
+// which ends with the server's clock; a tap on the overlay reports one blocker; a player with a
+// side gets the tutorial at once, and the fixture's advanced player none at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>

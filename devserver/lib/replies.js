@@ -105,18 +105,23 @@ function isObject(value) {
 // A fixture, or the file of the same name under DIR/fixtures/ when a test or a benchmark put one
 // there (a generated configuration of some size, say). The built-in fixture NAME.json is merged
 // with the fragments in fixtures/NAME.d/*.json, in name order, so that each game domain keeps its
-// tables and player data in a file of its own (queryEntry.d/map.json: {"config": {..}}).
+// tables and player data in a file of its own (queryEntry.d/map.json: {"config": {..}}), and then
+// with those a test put under DIR/fixtures/NAME.d/ (one level's construction time, say).
 function fixture(name) {
   const replaced = path.join(settings.stateDir(), 'fixtures', name);
   if (fs.existsSync(replaced)) return JSON.parse(fs.readFileSync(replaced, 'utf8'));
   const document = JSON.parse(fs.readFileSync(path.join(FIXTURES, name), 'utf8'));
-  const fragments = path.join(FIXTURES, name.replace(/\.json$/, '.d'));
-  if (!fs.existsSync(fragments)) return document;
+  const folders = [FIXTURES, path.join(settings.stateDir(), 'fixtures')]
+    .map((dir) => path.join(dir, name.replace(/\.json$/, '.d')))
+    .filter((dir) => fs.existsSync(dir));
+  if (folders.length === 0) return document;
   const hash = crypto.createHash('md5');
-  for (const file of fs.readdirSync(fragments).filter((f) => f.endsWith('.json')).sort()) {
-    const text = fs.readFileSync(path.join(fragments, file), 'utf8');
-    hash.update(file).update(text);
-    deepMerge(document, JSON.parse(text));
+  for (const fragments of folders) {
+    for (const file of fs.readdirSync(fragments).filter((f) => f.endsWith('.json')).sort()) {
+      const text = fs.readFileSync(path.join(fragments, file), 'utf8');
+      hash.update(file).update(text);
+      deepMerge(document, JSON.parse(text));
+    }
   }
   // A client caches the configuration under this version: a changed fragment is a new version.
   if (typeof document.configMd5Json === 'string') {

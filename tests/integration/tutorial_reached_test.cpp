@@ -8,11 +8,14 @@
 // step on the map (the server places the monster, the march beats it) and the chapter book's
 // claim, until the tutorial is completed, every step reported to the server in order. A player who
 // stops after the farm comes back at the barracks, one who stops with the training running at its
-// speed-up, one who leaves before a building's answer came at the step after it; a tap on the overlay reports
-// one blocker; a player with a side gets the tutorial at once, and the fixture's advanced player none at all.
+// speed-up, one who leaves before a building's answer came at the step after it, one who leaves while
+// the farm or the barracks is being built (in a world where they take an hour) at the wait for it,
+// which ends with the server's clock; a tap on the overlay reports one blocker; a player with a
+// side gets the tutorial at once, and the fixture's advanced player none at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -716,6 +719,79 @@ TEST_F(TutorialReachedTest, APlayerWhoLeavesBeforeTheBuildsAnswerComesBackToTheN
         const JsonArray after = dev.Requests(OnboardingRequests::OnboardingRoute);
         ASSERT_GT(after.size(), reported);
         EXPECT_EQ(boost::json::serialize(after[reported]), Step(row.stepStarted, "start"));
+    }
+}
+
+// In a world where the farm and the barracks take an hour, longer than the free allowance, a player
+// who leaves while the farm, then the barracks, is being built comes back to a tutorial that waits
+// for that construction: no greeting again, no second build, the supplies and the header shown;
+// when the server's clock reaches the construction's end the step is done and the next one speaks.
+TEST_F(TutorialReachedTest, APlayerWhoLeavesWhileABuildingIsBeingBuiltComesBackToItsWait) {
+    ScopedFixtureFile newPlayer{"scenarios/new-player-north.json", "new-player.json"};
+    std::filesystem::create_directories(std::filesystem::path(DevServer::StateDir()) / "fixtures" /
+                                        "queryEntry.d");
+    ScopedFixtureFile slowBuilds{"scenarios/tutorial-slow-builds.json",
+                                 "queryEntry.d/tutorial-slow-builds.json"};
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    GameTutorial* tutorial = GameTutorial::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(TapBubbleFrom(*tutorial, "AdvisorFirstMessage", "Welcome, Commander! The war"));
+    ASSERT_TRUE(TapBubbleFrom(*tutorial, "NextInstructions", "Up top you see our supplies"));
+    struct Row {
+        const char* step;
+        const char* words;
+        std::int64_t type;
+        const char* entry;
+        NewIntroTutorialStep key;
+        const char* waiting;  // the state that waits for the construction when the player is back
+        const char* next;
+        int stepStopped;  // the report of the building step's end
+    };
+    const Row rows[] = {
+        {"BuildFarm", "Our people need food", 6, "FARM", NewIntroTutorialStep::BuildFarm,
+         "ResumeFarmUnderway", "BuildBarrackMessage", 4},
+        {"BuildBarrack", "A town needs soldiers", 10, "BARRACKS", NewIntroTutorialStep::BuildBarrack,
+         "ResumeBarrackUnderway", "TrainTroopsMessage", 7},
+    };
+    constexpr const char* kUpgrade = "city.cityHandler.startUpgrade";
+    for (const Row& row : rows) {
+        const std::size_t upgrades = dev.Requests(kUpgrade).size();
+        StartBuildingByTaps(*tutorial, row.step, row.words, row.entry);
+        if (HasFatalFailure()) return;
+        // The construction runs on the server's first builder: nothing stands yet.
+        ASSERT_TRUE(Pump([&] { return dev.Requests(kUpgrade).size() == upgrades + 1; })) << row.step;
+        ASSERT_TRUE(Pump([&] { return !dev.State().at("builders").at("slots").at("1").is_null(); }))
+            << boost::json::serialize(dev.State().at("builders"));
+        EXPECT_FALSE(ServerHasBuilding(dev.State(), row.type));
+        EXPECT_FALSE(GameTutorialSteps::IsDone(row.key));
+        const std::size_t reported = dev.Requests(OnboardingRequests::OnboardingRoute).size();
+
+        ComeBack();
+        if (HasFatalFailure()) return;
+        tutorial = GameTutorial::Instance();
+        ASSERT_NE(tutorial, nullptr);
+        ASSERT_TRUE(Pump([&] { return tutorial->IsActive(); }));
+        ASSERT_TRUE(InState(*tutorial, row.waiting));
+        EXPECT_TRUE(Pump([] { return Alpha("Resources Display") >= 0.9f && Alpha("User Header") >= 0.9f; }))
+            << Alpha("Resources Display") << " " << Alpha("User Header");
+        EXPECT_FALSE(tutorial->BubbleIsVisible()) << "no words while the construction runs";
+        EXPECT_FALSE(GameTutorialSteps::IsDone(row.key));
+        EXPECT_EQ(dev.Requests(OnboardingRequests::OnboardingRoute).size(), reported)
+            << "no step starts again";
+
+        // The construction ends on the server's clock: the step is done and the next one speaks.
+        dev.AdvanceClock(3600);
+        ASSERT_TRUE(Pump([&] { return GameTutorialSteps::IsDone(row.key); }))
+            << tutorial->Graph().CurrentState();
+        EXPECT_TRUE(ServerHasBuilding(dev.State(), row.type));
+        ASSERT_TRUE(BubbleWaitsForTap(*tutorial));
+        EXPECT_EQ(tutorial->Graph().CurrentState(), row.next);
+        EXPECT_EQ(dev.Requests(kUpgrade).size(), upgrades + 1) << "no second build";
+        const std::vector<std::string> after = Bodies(OnboardingRequests::OnboardingRoute);
+        ASSERT_GE(after.size(), reported + 2);
+        EXPECT_EQ(after[reported], Step(row.stepStopped, "stop"));
+        EXPECT_EQ(after[reported + 1], Step(row.stepStopped + 1, "start"));
     }
 }
 

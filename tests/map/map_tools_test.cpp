@@ -24,6 +24,7 @@
 #include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/core/ui_manager.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 #include <gtest/gtest.h>
@@ -614,6 +615,31 @@ TEST_F(MapSearchBarTest, AMonsterAboveTheNextLevelIsRefusedBeforeSearching) {
     Search();
     EXPECT_EQ(testing::FakeServer::RequestsOn(server.Last(), map_search::kGetMonsterRoute).size(), 1u)
         << "the next level is searched";
+}
+
+// A quest guide's kind brings its element into view when the bar opens, however far the list was
+// scrolled, and the slider opens over it.
+TEST_F(MapSearchBarTest, AGuidesKindBringsItsElementIntoView) {
+    // A list longer than the bar, scrolled to its start.
+    ScrollRect* list = bar->elementList.Get();
+    ASSERT_NE(list, nullptr);
+    list->content->sizeDelta = {1800, 140};
+    list->SetHorizontalNormalizedPosition(0);
+    Steps(1);
+    UISearchMapElement* fort = Element(SearchKind::Fort);
+    ASSERT_NE(fort, nullptr);
+    const auto offCentre = [&] {
+        return fort->Object().GetComponent<RectTransform>()->position().x -
+               list->Object().GetComponent<RectTransform>()->position().x;
+    };
+    ASSERT_GT(offCentre(), 500) << "the fort starts beyond the bar's right edge";
+    UIManager::Instance()->MapGuideResourceType = static_cast<int>(SearchKind::Fort);
+    bar->OnOpen();
+    Steps(10);
+    EXPECT_NEAR(offCentre(), 0, 1);
+    EXPECT_EQ(bar->selectedResourceType, SearchKind::Fort);
+    EXPECT_TRUE(bar->slider->Object().ActiveSelf());
+    EXPECT_EQ(UIManager::Instance()->MapGuideResourceType, 0) << "the guide's kind is used once";
 }
 
 TEST_F(MapSearchBarTest, ANewLoginOrTheCityClosesTheBar) {

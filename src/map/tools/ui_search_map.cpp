@@ -30,6 +30,7 @@
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -294,6 +295,10 @@ void UISearchMapPopup::OnOpen() {
             popup->isMapGuideActive = true;
         }
         element = ElementOf(guided);
+        // The guide's element comes into view, however far the list was scrolled.
+        ScrollRectEnsureVisible* centre = _scrollRectEnsureVisible.Get();
+        if (element != nullptr && centre != nullptr)
+            centre->CenterOnItem(element->Object().GetComponent<RectTransform>());
     }
     if (element == nullptr) element = ElementOf(selectedResourceType);
     if (element != nullptr) ForceShowSlider(element, true);
@@ -655,6 +660,8 @@ UISearchMapButton* Build(SceneObject& layer, SceneObject& button) {
     auto* popup = bar->AddComponent<UISearchMapPopup>();
     popup->slider = Weak<UISearchMapSliderPopup>(slider);
     popup->elementList = Weak<ScrollRect>(list);
+    popup->_scrollRectEnsureVisible =
+        Weak<ScrollRectEnsureVisible>(list->Object().AddComponent<ScrollRectEnsureVisible>());
     float x = -378;
     for (const SearchElementDefinition& entry : kSearchElements) {
         SceneObject* object = MakeRect(entry.name, &list->content->Object(), {100, 100}, {x, 0});

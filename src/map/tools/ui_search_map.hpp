@@ -35,6 +35,7 @@ namespace bluegray {
 class Button;
 class RectTransform;
 class ScrollRect;
+class ScrollRectEnsureVisible;
 class Slider;
 class Text;
 class UISearchMapPopup;
@@ -92,6 +93,8 @@ class UISearchMapPopup final : public zolt::ShowHideComponent {
     Weak<UISearchMapSliderPopup> slider;
     std::vector<Weak<UISearchMapElement>> elements;
     Weak<ScrollRect> elementList;
+    // Centres the element list on the element a quest guide chose.
+    Weak<ScrollRectEnsureVisible> _scrollRectEnsureVisible;
     map_search::Kind selectedResourceType = map_search::Kind::Arena;
     map_search::Kind lastSearchedType = map_search::Kind::Empty;
     std::int32_t lastSearchedLevel = -1;

@@ -53,7 +53,8 @@ TEST_F(SpeedUpVideoRefreshTest, AGrantedVideoDrawsTheListAgain) {
                video->_watchVideoAd.Get()->Object().ActiveInHierarchy();
     }));
     const auto& data = speedups->UiSpeedUpItemsHelper()->_data;
-    const auto videoEntry = std::find_if(data.begin(), data.end(), [](const auto& e) { return e && e->IsVideoAd; });
+    const auto videoEntry =
+        std::find_if(data.begin(), data.end(), [](const auto& e) { return e && e->IsVideoAd; });
     ASSERT_NE(videoEntry, data.end());
     const std::shared_ptr<Item> watched = *videoEntry;
     const std::size_t entries = data.size();

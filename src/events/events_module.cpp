@@ -30,6 +30,7 @@
 #include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "hud/ports/wheel_spin_signal.hpp"
 #include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "ui/ports/hud_port.hpp"
@@ -76,6 +77,7 @@ void EventsModule::Install(DomainContext& context) {
     // A spin changes the free spins the events button and the rows count in their bubbles.
     context.Keep(UIWofCustomActions::OnUpdateSpin.Subscribe([] {
         Ports::Get<HudPort>().EventsButtonCheckRunningEvents();
+        events_button::OnUpdateSpin.Invoke();
         if (auto* window = ServiceLocator::Get<UIWindowEvents>())
             for (UIEventListing* row : window->EventListings()) row->RefreshNotificationBubble();
     }));

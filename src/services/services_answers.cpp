@@ -152,6 +152,7 @@ Routine ClaimSpeedUpVideo(std::string type) {
     Response response;
     co_await RequestManager::Instance().Send(VideoAdsHandler::RewardRoute, std::move(body), response);
     Game::Instance().LastViewedVideoAd = Clock::ServerNow();
+    items_windows::RefreshSpeedUpWindow();
 }
 
 bool GameReady() {

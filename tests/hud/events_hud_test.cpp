@@ -15,6 +15,7 @@
 #include "hud/events/promotion_buttons.hpp"
 #include "hud/header/boosts_button.hpp"
 #include "hud/header/stamina_bars.hpp"
+#include "hud/ports/wheel_spin_signal.hpp"
 #include "hud/quests/recommended_quest.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/quest_records.hpp"
@@ -28,6 +29,7 @@
 #include "top_bar_fixture.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::testing {
@@ -552,6 +554,25 @@ TEST_F(EventsHudTest, TheEventsButtonShowsTheChosenEvent) {
     button->CheckEvents();
     EXPECT_EQ(button->_icon->spriteName, "avaEvent");
     Game::Instance().GameEventsLoaded = false;
+}
+
+TEST_F(EventsHudTest, TheEventsButtonRecountsTheWheelsFreeSpinsAfterASpin) {
+    auto* button = UIComponentEventsButton::Find();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->_notification.Get(), nullptr);
+    auto wheel = Event(12, Scope::UserEvent, "wheelOfFortune", State::Active);
+    wheel->FreeSpins = 2;
+    Game::Instance().m_GameEvents = {wheel};
+    UIComponentRedDot* badge = button->_notification.Get();
+    events_button::OnUpdateSpin.Invoke();
+    Steps(15);  // past the badge's wait for its awake
+    ASSERT_NE(badge->Label(), nullptr);
+    EXPECT_EQ(badge->Label()->text, "2");
+    EXPECT_TRUE(badge->_canvas->Enabled());
+    wheel->FreeSpins = 0;
+    events_button::OnUpdateSpin.Invoke();
+    Steps(2);
+    EXPECT_FALSE(badge->_canvas->Enabled()) << "the spins used are no longer counted";
 }
 
 }  // namespace

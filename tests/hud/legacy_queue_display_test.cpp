@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "hud/queues/ui_component_queue_display.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "queue_fixture.hpp"
 
 namespace bluegray::testing {
@@ -90,6 +92,41 @@ TEST_F(LegacyQueueDisplayTest, AFinishedTimerBringsItsIdleRowBackAndTapsNeverCol
     Seconds(6);
     EXPECT_TRUE(list_->Timers().empty());
     EXPECT_EQ(Rows(), (Lines{"Building idle / build", "Research idle / research", "Training idle / train"}));
+}
+
+TEST_F(LegacyQueueDisplayTest, TheLabelsMakeRoomForTheVideoAdIndicatorOnlyInItsStates) {
+    game_.ads = true;
+    game_.adMinimum = 60;
+    Start();
+    list_->DisplayTimer(Training(300, 600));
+    Frames(2);
+    const auto right = [](const Weak<Text>& label) {
+        return -label->Object().GetComponent<RectTransform>()->offsetMax().x;
+    };
+    UIComponentQueueDisplayItem* training = list_->RowsInOrder().front();
+    ASSERT_EQ(training->ActionMetric(), "videoAd");
+    EXPECT_FLOAT_EQ(right(training->_timerLabel), 70);
+    EXPECT_FLOAT_EQ(right(training->_description), 215);
+    UIComponentQueueDisplayItem* idle = list_->RowsInOrder().back();
+    EXPECT_FLOAT_EQ(right(idle->_timerLabel), 5);
+    EXPECT_FLOAT_EQ(right(idle->_description), 150);
+
+    game_.ads = false;
+    Seconds(2);
+    ASSERT_EQ(training->ActionMetric(), "speedUp");
+    EXPECT_FLOAT_EQ(right(training->_timerLabel), 5);
+    EXPECT_FLOAT_EQ(right(training->_description), 150);
+}
+
+TEST_F(LegacyQueueDisplayTest, TheColliderCoversTheListOnceItsHeightHasArrived) {
+    Start();
+    auto* collider = list_->Object().AddComponent<BoxCollider>();
+    list_->_toggleCollapseButton.Get()->Press();
+    Frames(3);
+    const Rect area = list_->_parentGroup.Get()->rect();
+    EXPECT_FLOAT_EQ(collider->size.x, area.width);
+    EXPECT_FLOAT_EQ(collider->size.y, area.height + 100);
+    EXPECT_FLOAT_EQ(collider->center.y, area.center().y);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "hud/map/ui_component_coordinates_notification.hpp"
 #include "hud/marches/ui_component_march_buttons.hpp"
 #include "hud/ports/hud_map_port.hpp"
+#include "items/ports/item_marches_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "switch_view_fixture.hpp"
@@ -25,6 +26,11 @@ using Product = ZOLT::GameSwitcher::Game;
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 using Scope = GameEvent::EventScope;
 using State = GameEvent::EventState;
+
+struct RalliesOnPlayer : ItemMarchesPort {
+    bool rallies = false;
+    bool DefensiveRalliesOnUser() const override { return rallies; }
+};
 
 struct RecordingMap : HudMapPort {
     std::vector<std::string> calls;
@@ -60,6 +66,7 @@ class MapHudTest : public SwitchViewTest {
   protected:
     MapHudTest() {
         Ports::Provide<HudMapPort>(map_);
+        Ports::Provide<ItemMarchesPort>(marches_);
         map = MapUIView::Instance();
         auto user = std::make_shared<User>();
         user->KingdomId = 12;
@@ -67,6 +74,7 @@ class MapHudTest : public SwitchViewTest {
     }
     ~MapHudTest() override {
         Ports::Withdraw<HudMapPort>(map_);
+        Ports::Withdraw<ItemMarchesPort>(marches_);
         GameSwitcherSettings::Instance().ActiveGame = product_;
         bluegray::Game& game = bluegray::Game::Instance();
         game.m_GameEvents.clear();
@@ -90,6 +98,7 @@ class MapHudTest : public SwitchViewTest {
     }
 
     RecordingMap map_;
+    RalliesOnPlayer marches_;
     MapUIView* map = nullptr;
     Product product_ = GameSwitcherSettings::Instance().ActiveGame;
 };
@@ -317,12 +326,37 @@ TEST_F(MapHudTest, TheIncomingMarchIconNamesTheMostThreateningKind) {
         {{}, true, "watchtower_offensive_rally_icon"},
         {{T::Gather}, false, ""},
     };
+    // A defensive rally of the alliance is known in every case; only the marches' answer says
+    // whether it aims at the player.
+    bluegray::Game::Instance().DefensiveRallies()[1] = std::make_shared<Rally>();
     for (const Case& c : cases) {
         Incoming(c.marches);
-        bluegray::Game::Instance().DefensiveRallies().clear();
-        if (c.rally) bluegray::Game::Instance().DefensiveRallies()[1] = std::make_shared<Rally>();
+        marches_.rallies = c.rally;
         EXPECT_EQ(IncomingMarchIcon(), c.icon);
     }
+}
+
+TEST_F(MapHudTest, ARallyOnAnotherMemberIsNoThreatToThePlayer) {
+    SceneObject* frame = hud->Object().Find("Incoming Marches Frame");
+    ASSERT_NE(frame, nullptr);
+    UIComponentIncomingMarchesButton* button = UIComponentIncomingMarchesButton::Find();
+    ASSERT_NE(button, nullptr);
+    bluegray::Game& game = bluegray::Game::Instance();
+    game.hasWatchtowerBuilding = true;
+    game.DefensiveRallies()[1] = std::make_shared<Rally>();
+    Incoming({});
+    marches_.rallies = false;
+    GameManager::UpdateRally.Invoke();
+    EXPECT_FALSE(HasIncomingThreat());
+    EXPECT_FALSE(frame->ActiveSelf());
+    EXPECT_FALSE(button->IsShown());
+
+    marches_.rallies = true;
+    GameManager::UpdateRally.Invoke();
+    EXPECT_TRUE(frame->ActiveSelf());
+    EXPECT_EQ(frame->GetComponent<WidgetSprite>()->color, (Color{1, 0, 0, 1}));
+    EXPECT_TRUE(button->IsShown());
+    EXPECT_EQ(IncomingMarchIcon(), "watchtower_offensive_rally_icon");
 }
 
 TEST_F(MapHudTest, TheIncomingFrameAndButtonFollowTheMarchesAndTheWatchtower) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game/game_manager.hpp"
+#include "hud/events/promotion_buttons.hpp"
 #include "hud/gold/gold_buttons.hpp"
 #include "hud/gold_mine/gold_mine_panels.hpp"
 #include "hud/gold_mine/social_gold_mine.hpp"
@@ -19,6 +20,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "support/stub_event.hpp"
 #include "top_bar_fixture.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -405,6 +407,43 @@ TEST_F(TopBarTest, TheMainGoldButtonShowsTheGoldAndWaitsForTheStore) {
     Steps(2);
     EXPECT_TRUE(gold->_button->interactable);
     GameManager::isStoreLoaded = false;
+}
+
+// ---- the older alliance badge and the cross-promotion countdown
+
+TEST_F(TopBarTest, TheOlderAllianceBadgeTakesItsOwnButtonAndFollowsEachUserRefresh) {
+    SceneObject* object = SceneObject::Create("Alliance Button");
+    object->SetActive(false);
+    auto* button = object->AddComponent<WidgetButton>();
+    auto* badge = object->AddComponent<UIAllianceButtonNotification>();
+    object->SetActive(true);
+    EXPECT_EQ(badge->allianceBtnRef.Get(), button);
+    GameManager::OnRefreshUser.Invoke();
+    GameManager::OnRefreshUser.Invoke();
+    EXPECT_EQ(badge->Checks(), 2);
+    object->SetActive(false);
+    GameManager::OnRefreshUser.Invoke();
+    EXPECT_EQ(badge->Checks(), 2) << "hidden, it follows nothing";
+}
+
+TEST_F(TopBarTest, TheCrossPromotionsForcedCountdownNeedsItsEventAndIsStoredOnce) {
+    SceneObject* object = SceneObject::Create("Cross Promo");
+    auto* cross = object->AddComponent<UIComponentCrossPromoButton>();
+    auto* label = SceneObject::Create("Time Left", object)->AddComponent<Text>();
+    cross->_timeLeft = Weak<Text>(label);
+    cross->ForceStartTimer();
+    EXPECT_FALSE(cross->HasTimer()) << "no event, no countdown";
+    auto event = std::make_shared<StubEvent<>>();
+    event->FinishDate = Clock::ServerNow() + std::chrono::seconds(90);
+    cross->_crossPromoEvent = event;
+    cross->ForceStartTimer();
+    EXPECT_TRUE(cross->HasTimer());
+    EXPECT_TRUE(cross->_coroutineTimer.IsRunning());
+    Steps(1);
+    EXPECT_EQ(label->text, "01:30");
+    cross->ForceCloseTimer();
+    EXPECT_FALSE(cross->HasTimer());
+    EXPECT_FALSE(cross->_coroutineTimer.IsRunning());
 }
 
 }  // namespace

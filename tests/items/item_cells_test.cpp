@@ -70,6 +70,27 @@ TEST_F(ItemCellsTest, TheLootExtrasOfAPurchaseReport) {
     EXPECT_EQ(cell->_icon->atlasName, "items_tex");
 }
 
+TEST_F(ItemCellsTest, ATooltipCellOpensAStayingTooltipAboveItAndARecycledCellDropsTheOldDescription) {
+    ItemDisplayWithTooltip* cell = Make(&item_cells::BuildTooltipCell);
+    cell->SetTooltip("Food", "Gives 1,000 food");
+    const TooltipTrigger* trigger = cell->TooltipTriggerOf();
+    const TooltipOptions& options = trigger->options;
+    EXPECT_EQ(options.styleName, "CleanSimpleTitle");
+    EXPECT_FALSE(options.blocking);
+    EXPECT_EQ(options.position, TooltipPosition::Above);
+    EXPECT_EQ(options.alignment, TooltipAlignment::Middle);
+    EXPECT_EQ(options.maxTextWidth, 300);
+    EXPECT_TRUE(options.staysOpen);
+    EXPECT_TRUE(options.openedByCode);
+    EXPECT_EQ(trigger->Parameters().at("BodyText"), "Gives 1,000 food");
+
+    // The cell reused for a line without a description: the title style, and no old body.
+    cell->SetTooltip("Gold", "");
+    EXPECT_EQ(options.styleName, "CleanSimpleJustTitle");
+    EXPECT_EQ(trigger->Parameters().at("TitleText"), "Gold");
+    EXPECT_EQ(trigger->Parameters().at("BodyText"), "");
+}
+
 TEST_F(ItemCellsTest, AnItemShowsItsNameCountIconAndRarity) {
     items.playerOwnedItemsDict.Set(104, 1234);
     ItemDisplay* cell = Make(&item_cells::BuildItemDisplay);

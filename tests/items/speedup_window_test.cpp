@@ -12,6 +12,7 @@
 #include "items/ports/item_city_port.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/items/item.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -44,6 +45,23 @@ class PriceTable final : public ItemCityPort {
 class NoVideos final : public ItemAdsPort {
   public:
     bool CanShowVideoAd() const override { return false; }
+};
+
+// A tutorial whose active flag the test switches.
+class SwitchedTutorial final : public TutorialPort {
+  public:
+    bool IsTutorialActive() const override { return active; }
+    Subscription ObserveActive(std::function<void(bool)> onActive) override {
+        observer = std::move(onActive);
+        observer(active);
+        return {};
+    }
+    void Set(bool value) {
+        active = value;
+        if (observer) observer(value);
+    }
+    bool active = false;
+    std::function<void(bool)> observer;
 };
 
 class SpeedupWindowTest : public testing::ItemWindowsTest {
@@ -85,8 +103,28 @@ class SpeedupWindowTest : public testing::ItemWindowsTest {
     NoVideos videos;
     testing::ScopedPort<ItemCityPort> pricesProvided{prices};
     testing::ScopedPort<ItemAdsPort> videosProvided{videos};
+    SwitchedTutorial tutorial;
+    testing::ScopedPort<TutorialPort> tutorialProvided{tutorial};
     UIWindowSpeedup* window = nullptr;
 };
+
+TEST_F(SpeedupWindowTest, TheListScrollsHalfASecondAfterTheTutorialEndsAndStopsWhenOneStarts) {
+    Own({{301, 2}});
+    ASSERT_NE(Open(Building(200)), nullptr);
+    Steps(10);
+    ScrollRect* scroll = window->UiSpeedUpItemsHelper()->_scrollRect.Get();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->Enabled());
+    ASSERT_TRUE(tutorial.observer) << "the list follows the tutorial's flag";
+    tutorial.Set(true);
+    Steps(3);
+    EXPECT_TRUE(scroll->Enabled()) << "not before half a second";
+    Steps(3);
+    EXPECT_FALSE(scroll->Enabled());
+    tutorial.Set(false);
+    Steps(6);
+    EXPECT_TRUE(scroll->Enabled());
+}
 
 TEST_F(SpeedupWindowTest, ABuildingUpgradeWithinTheFreeAllowanceListsTheFreeEntryFirst) {
     Own({{301, 2}, {302, 1}});

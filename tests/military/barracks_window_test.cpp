@@ -284,6 +284,32 @@ TEST_F(BarracksWindowTest, ALockedTroopExplainsTheResearchAndWithoutAUniversityT
     EXPECT_EQ(Toasts(), std::vector<std::string>{"NoBuldingTitle | NoBuldingDescription"});
 }
 
+TEST_F(BarracksWindowTest, ACellsTrainingCheckFollowsTheTierRuleAndLeavesATroopOutsideTheTable) {
+    UIWindowBarracks* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* cell = Cell(1, 3).GetComponent<UIBarracksTroopItem>();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_FALSE(cell->CanTrain()) << "tier 2 without its research";
+    const Troop outside(3, 7, 0, 0, 0, 0, 0, 0, 0, 0);
+    cell->CheckCanTrainSelectedTroop(outside);
+    EXPECT_FALSE(cell->CanTrain()) << "unchanged";
+    const Troop first(3, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+    cell->CheckCanTrainSelectedTroop(first);
+    EXPECT_TRUE(cell->CanTrain());
+    cell->CheckCanTrainSelectedTroop(outside);
+    EXPECT_TRUE(cell->CanTrain()) << "unchanged again";
+    const auto second = TroopCatalogue::OfTier(2);
+    ASSERT_FALSE(second.empty());
+    cell->CheckCanTrainSelectedTroop(*second[2]);
+    EXPECT_FALSE(cell->CanTrain()) << "tier 2 needs its research";
+
+    // An upgrade's cell shows the troop without its lock.
+    const auto shown = TroopCatalogue::OfTier(1)[0];
+    cell->SetupUpgrade(shown);
+    EXPECT_EQ(cell->AttachedTroop(), shown);
+    EXPECT_EQ(cell->_troopImage->spriteName, "troop_tier_1_1");
+}
+
 // The tutorial's active flag as the tutorial would hold it.
 struct BarracksTutorial final : TutorialPort {
     ReactiveProperty<bool> active{false};

@@ -2,7 +2,8 @@
 // The rallies the player sees (fixtures/rallies.json: "rallies", which the player joined, and
 // "defensiveRallies", aimed at the player; none in the shared world, whose other players' screens a
 // rally would change: fixtures/rallies-world.json, put under DIR/fixtures/rallies.json, has one of
-// each; fixtures/rallies-leader.json has the player lead one with another member) and the one rally
+// each; fixtures/rallies-on-ally.json has a rival's rally on an ally of the player, no threat to
+// the player; fixtures/rallies-leader.json has the player lead one with another member) and the one rally
 // the player leads (marches.js keeps its
 // troops and slot). The rally list answers both tables, the player's own rally first; opening the
 // player's rally (marches.js's "city.cityHandler.startRally") pushes "onRefreshRally" with it, and

@@ -510,11 +510,26 @@ void UIWindowUpgradeRequirements::OnShow() {
     };
     // Items bought and used change what the player holds: the open window is drawn again.
     itemsUsed_ = GameManagerEvents::OnBuyUseItemAmountAction.Subscribe([this] { LoadData(true); });
+    // So do the items bought in the specific inventory that an item row opens over this window: the
+    // window comes back when the inventory closes and is drawn again then.
+    inventoryClosed_.Dispose();
+    if (reloadWhenShown_) {
+        reloadWhenShown_ = false;
+        LoadData(true);
+    }
 }
 
 void UIWindowUpgradeRequirements::OnHide() {
     UIComponentDynamicValuesRow::RequirementsChanged = nullptr;
     itemsUsed_.Dispose();
+    // Hidden under the specific inventory, the window waits for it to close.
+    inventoryClosed_ = items_windows::SpecificInventoryClosed.Subscribe([this] {
+        if (Object().ActiveInHierarchy()) {
+            LoadData(true);
+        } else {
+            reloadWhenShown_ = true;
+        }
+    });
 }
 
 // ---- The view ----

@@ -181,6 +181,8 @@ class UIWindowUpgradeRequirements final : public BaseScreen {
     std::int32_t _buildingLevel = 0;
     std::int32_t _researchType = 0;
     Subscription itemsUsed_;
+    Subscription inventoryClosed_;
+    bool reloadWhenShown_ = false;
 };
 
 }  // namespace bluegray

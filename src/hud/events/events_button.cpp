@@ -10,6 +10,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/collection_helpers.hpp"
+#include "hud/ports/wheel_spin_signal.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/event_themes.hpp"
 #include "model/state/game.hpp"
@@ -332,7 +333,8 @@ void UIComponentEventsButton::OnEnable() {
     whileShown_.clear();
     for (Event<>* event : {&GameManager::OnClaimedGameEventRewardsAction, &GameManager::UpdateTasksEventTasks,
                            &GameManager::UpdateEventPoints, &GameManager::OnUnlockEventPassAction,
-                           &GameManager::OnUpdateAvAEventPoints, &events_button::OnOpenPiggyWindow}) {
+                           &GameManager::OnUpdateAvAEventPoints, &events_button::OnOpenPiggyWindow,
+                           &events_button::OnUpdateSpin}) {
         whileShown_.push_back(event->Subscribe([this] { RefreshNotificationBubble(); }));
     }
 }

@@ -301,6 +301,17 @@ Routine UIComponentCrossPromoButton::StartTimer() {
     }
 }
 
+void UIComponentCrossPromoButton::ForceStartTimer() {
+    if (!_crossPromoEvent || hasTimer_) return;
+    hasTimer_ = true;
+    if (Object().ActiveInHierarchy()) _coroutineTimer = StartRoutine(StartTimer());
+}
+
+void UIComponentCrossPromoButton::ForceCloseTimer() {
+    _coroutineTimer.Stop();
+    hasTimer_ = false;
+}
+
 void UIComponentCrossPromoButton::OpenSpecificEvent() {
     UIWindow::ShowClean(nullptr, false, false);
     if (ScreenManager* screens = ScreenManager::Find()) {

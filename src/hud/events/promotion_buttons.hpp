@@ -126,9 +126,17 @@ class UIComponentCrossPromoButton final : public Component {
     Weak<Text> _timeLeft;
     std::shared_ptr<GameEvent> _crossPromoEvent;
 
+    // The countdown started by ForceStartTimer, none when none is stored.
+    RoutineHandle _coroutineTimer;
+
     void CheckCrossPromoEvent();
     void RefreshNotificationBubble();
     void OpenSpecificEvent();
+    // For the scene's bindings: with the event and no stored countdown, stores a new one and runs it
+    // only while the button is in the scene; ForceCloseTimer stops the stored one and forgets it.
+    void ForceStartTimer();
+    void ForceCloseTimer();
+    bool HasTimer() const { return hasTimer_; }
 
   protected:
     void Start() override;
@@ -136,6 +144,7 @@ class UIComponentCrossPromoButton final : public Component {
   private:
     Routine IStart();
     Routine StartTimer();
+    bool hasTimer_ = false;
 };
 
 }  // namespace bluegray

@@ -18,6 +18,7 @@
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -373,6 +374,19 @@ Routine UIGoldButton::IOpenStore() {
 }
 
 // ---- disabled gold button
+
+void UIAllianceButtonNotification::Awake() {
+    if (!allianceBtnRef) allianceBtnRef = Weak<WidgetButton>(Object().GetComponent<WidgetButton>());
+}
+
+void UIAllianceButtonNotification::OnEnable() {
+    userRefresh_ = GameManager::OnRefreshUser.Subscribe([this] { CheckNotification(); });
+}
+
+void UIAllianceButtonNotification::CheckNotification() {
+    // Counted only: nothing of the older button changes.
+    ++checks_;
+}
 
 void UIDisabledGoldButton::OnEnable() {
     if (WidgetLabel* label = _goldLabel.Get())

@@ -30,6 +30,7 @@ class ScaleButton;
 class SceneObject;
 class Text;
 class UIComponentRedDot;
+class WidgetButton;
 class WidgetLabel;
 class FBGoldReceived;
 class IAPStoreProduct;
@@ -148,6 +149,27 @@ class UIDisabledGoldButton final : public Component {
 
   private:
     std::vector<Subscription> whileShown_;
+};
+
+// The older alliance button's badge: it follows every refresh of the player record and shows
+// nothing (the HUD's alliance badge is the bottom menu's). Its button is its own object's when unset.
+class UIAllianceButtonNotification final : public Component {
+  public:
+    UIAllianceButtonNotification() = default;
+    UIAllianceButtonNotification(const UIAllianceButtonNotification&) = delete;
+    Weak<WidgetButton> allianceBtnRef;
+    // The checks run on the player record's refreshes.
+    int Checks() const { return checks_; }
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override { userRefresh_ = {}; }
+
+  private:
+    void CheckNotification();
+    Subscription userRefresh_;
+    int checks_ = 0;
 };
 
 class UICollectGoldButton final : public Component {

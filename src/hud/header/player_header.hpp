@@ -32,6 +32,15 @@ class WidgetLabel;
 class WidgetSprite;
 
 // A shine effect that plays or rests at its start.
+// Tags a scene object of the resources bar with a resource kind, for the scene's own use; the HUD
+// reads no tag.
+class ResourceTypeObject final : public Component {
+  public:
+    // The resource item kinds, in their order.
+    enum class ItemType : std::int32_t { Food = 0, Iron = 1, Silver = 2, Stone = 3, Wood = 4 };
+    ItemType ResourceType = ItemType::Food;
+};
+
 class UIShinyEffect final : public Component {
   public:
     bool playing = false;

@@ -16,6 +16,7 @@
 #include "platform/widgets/tooltip.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/tooltips.hpp"
 
 namespace bluegray {
 namespace {
@@ -110,12 +111,11 @@ void UIComponentStaminaBar::ShowTooltip() {
     Button* button = _staminaTooltipButton.Get();
     const HeroStamina* stamina = Stamina();
     if (button == nullptr || stamina == nullptr) return;
-    SceneObject& object = button->Object();
-    auto* trigger = object.GetComponent<TooltipTrigger>();
-    if (trigger == nullptr) trigger = object.AddComponent<TooltipTrigger>();
-    trigger->SetText("TitleText", StaminaTerm("Stamina"));
-    trigger->SetText("BodyText", stamina_bars::TooltipBody(*stamina));
-    trigger->ShowTooltip();
+    TooltipTrigger& trigger =
+        SetTextTooltipOptions(button->Object(), "CleanSimpleTitle", TooltipPosition::Above);
+    trigger.SetText("TitleText", StaminaTerm("Stamina"));
+    trigger.SetText("BodyText", stamina_bars::TooltipBody(*stamina));
+    trigger.ShowTooltip();
 }
 
 // ---- avatar stamina bar

@@ -362,7 +362,7 @@ void MapUIView::OpenAvAMiniMap() {
 namespace {
 
 bool Hostile() {
-    if (!Game::Instance().DefensiveRallies().empty()) return true;
+    if (DefensiveRalliesOnUser()) return true;
     GameManager* controller = MapController();
     if (controller == nullptr) return false;
     for (const auto& march : controller->PlayerIncomingMarches()) {

@@ -5,6 +5,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "items/ports/item_marches_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
@@ -22,10 +23,6 @@ GameManager* MarchController() {
 const std::vector<std::shared_ptr<IncomingMarch>>* IncomingMarches() {
     GameManager* controller = MarchController();
     return controller != nullptr ? &controller->PlayerIncomingMarches() : nullptr;
-}
-
-bool DefensiveRalliesOnUser() {
-    return !Game::Instance().DefensiveRallies().empty();
 }
 
 template <typename T>
@@ -87,6 +84,12 @@ void UIWidgetMarchMenuButton::SetMarchesCount(int activeMarches) {
 }
 
 // ---- incoming marches
+
+bool DefensiveRalliesOnUser() {
+    // Only a rally aimed at the player's own city, or at a wonder the player reinforces, threatens
+    // the player: the alliance's other defensive rallies are aimed at its other members.
+    return Ports::Get<ItemMarchesPort>().DefensiveRalliesOnUser();
+}
 
 bool HasIncomingThreat() {
     const auto* marches = IncomingMarches();

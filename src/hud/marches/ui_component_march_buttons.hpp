@@ -58,6 +58,9 @@ class UIWidgetMarchMenuButton final : public Component {
 // The incoming-march icon: the sprite name for the player's incoming marches and the rallies on
 // the player; empty when none of the known kinds applies (the walk of both buttons).
 std::string IncomingMarchIcon();
+// A rally of another player aims at the player's city (not yet started) or at a wonder the player
+// reinforces; the alliance's defensive rallies on its other members do not count.
+bool DefensiveRalliesOnUser();
 // An incoming march or a rally on the player.
 bool HasIncomingThreat();
 

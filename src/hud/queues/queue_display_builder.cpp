@@ -53,6 +53,9 @@ UIComponentNewQueueDisplayTab* Tab(const std::string& name, SceneObject* parent,
 
 }  // namespace
 
+// The size of a row's description and countdown.
+constexpr float kRowTextSize = 28;
+
 UIComponentNewQueueDisplayItem* BuildQueueDisplayRow(SceneObject& parent) {
     SceneObject* object = MakeRect("Queue Item", &parent, {560, 110});
     auto* rect = object->GetComponent<RectTransform>();
@@ -70,12 +73,15 @@ UIComponentNewQueueDisplayItem* BuildQueueDisplayRow(SceneObject& parent) {
     row->_icon = Weak<Image>(QueuePicture("Icon", object, {80, 80}, {-230, 0}, ""));
     // The description and the countdown share the top line side by side; a long description
     // takes a smaller size rather than running under the countdown.
-    Text* description = RowLabel("Description", object, {230, 40}, {-70, 25});
+    // Both at a row's text size, below the panel's titles, with a gap between them.
+    Text* description = RowLabel("Description", object, {220, 40}, {-75, 25});
+    description->fontSize = kRowTextSize;
     description->enableAutoSizing = true;
     description->fontSizeMin = 18;
     description->fontSizeMax = description->fontSize;
     row->_description = Weak<Text>(description);
-    Text* timer = RowLabel("Timer", object, {110, 40}, {102, 25});
+    Text* timer = RowLabel("Timer", object, {110, 40}, {105, 25});
+    timer->fontSize = kRowTextSize;
     // Hours, minutes and seconds fit the frame at a smaller size.
     timer->enableAutoSizing = true;
     timer->fontSizeMin = 20;

@@ -10,6 +10,7 @@
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -28,6 +29,11 @@ using queue_rows::Term;
 constexpr std::int32_t kBuildKey = 31557600;
 constexpr std::int32_t kResearchKey = 31557601;
 constexpr std::int32_t kTrainKey = 31557602;
+// The right offsets of a row's countdown label and description, and those in the video-ad states.
+constexpr float kLegacyTimerLabelRight = 5;
+constexpr float kLegacyDescriptionRight = 150;
+constexpr float kLegacyVideoTimerLabelRight = 70;
+constexpr float kLegacyVideoDescriptionRight = 215;
 
 std::string Lower(std::string text) {
     for (char& c : text) {
@@ -180,9 +186,20 @@ void LegacyRow::OnUpdateTimer() {
     }
 }
 
+void LegacyRow::SetLabelRightOffsets(float timerLabel, float description) {
+    for (const auto& [label, offset] :
+         {std::pair{&_timerLabel, timerLabel}, std::pair{&_description, description}}) {
+        Text* text = label->Get();
+        RectTransform* rect = text != nullptr ? text->Object().GetComponent<RectTransform>() : nullptr;
+        if (rect == nullptr) continue;
+        rect->SetOffsetMax({-offset, rect->offsetMax().y});
+    }
+}
+
 void LegacyRow::OnChangeState(LegacyState state) {
     if (state == _previousState) return;
     ShowVideoIndicator(false);
+    SetLabelRightOffsets(kLegacyTimerLabelRight, kLegacyDescriptionRight);
     const std::int32_t left = _queueTimer ? _queueTimer->TimeLeft() : 0;
     Color bar = _progressBarDefaultColor;
     Color button = _buttonDefaultColor;
@@ -210,6 +227,7 @@ void LegacyRow::OnChangeState(LegacyState state) {
             _queueIndex = left;
             SetLabel("SpeedUp");
             ShowVideoIndicator(true);
+            SetLabelRightOffsets(kLegacyVideoTimerLabelRight, kLegacyVideoDescriptionRight);
             SetButtonAction([this] { Sources().OpenSpeedUpWindow(_queueTimer); }, "videoAd");
             break;
         case LegacyState::FreeVideoAdAvailable:
@@ -218,6 +236,7 @@ void LegacyRow::OnChangeState(LegacyState state) {
             button = _buttonVideoAdsAvailableColor;
             SetLabel("Free");
             ShowVideoIndicator(true);
+            SetLabelRightOffsets(kLegacyVideoTimerLabelRight, kLegacyVideoDescriptionRight);
             SetButtonAction([this] { Sources().OpenSpeedUpWindow(_queueTimer); }, "freeVideoAd");
             break;
         case LegacyState::ViewDetails:
@@ -241,6 +260,7 @@ void LegacyRow::SetupDummyTimer(std::shared_ptr<bluegray::QueueTimer> queueTimer
     _previousState = LegacyState::None;
     SetButtonColor(_buttonDummyColor);
     ShowVideoIndicator(false);
+    SetLabelRightOffsets(kLegacyTimerLabelRight, kLegacyDescriptionRight);
     KillProgressTween();
     EmptyBar();
     _queueTimer = std::move(queueTimer);
@@ -567,21 +587,38 @@ void UIComponentQueueDisplay::Layout() {
 }
 
 void UIComponentQueueDisplay::TweenHeights(float height, int ease) {
-    for (const auto& weak : {_group, _parentGroup}) {
-        RectTransform* rect = weak.Get();
+    for (const Weak<RectTransform>* weak : {&_group, &_parentGroup}) {
+        RectTransform* rect = weak->Get();
         if (rect == nullptr) continue;
         TweenRunner::Instance().KillTweensOf(rect);
         EnsureTweenDriver();
         Weak<RectTransform> target(rect);
-        TweenTo([target] { return target ? target.Get()->sizeDelta.y : 0.0f; },
-                [target](float h) {
-                    if (target) target.Get()->sizeDelta.y = h;
-                },
-                height, 0.2f)
-            ->SetEase(static_cast<Ease>(ease))
-            .SetTarget(rect)
-            .SetLink([target] { return static_cast<bool>(target); });
+        auto tween = TweenTo([target] { return target ? target.Get()->sizeDelta.y : 0.0f; },
+                             [target](float h) {
+                                 if (target) target.Get()->sizeDelta.y = h;
+                             },
+                             height, 0.2f);
+        tween->SetEase(static_cast<Ease>(ease)).SetTarget(rect).SetLink([target] {
+            return static_cast<bool>(target);
+        });
+        // The collider follows once the second height, the parent group's, has arrived.
+        if (weak == &_parentGroup) {
+            Weak<UIComponentQueueDisplay> self(this);
+            tween->OnComplete([self] {
+                if (UIComponentQueueDisplay* list = self.Get()) list->FitCollider();
+            });
+        }
     }
+}
+
+void UIComponentQueueDisplay::FitCollider() {
+    auto* collider = Object().GetComponent<BoxCollider>();
+    const RectTransform* parent = _parentGroup.Get();
+    if (collider == nullptr || parent == nullptr) return;
+    const Rect area = parent->rect();
+    collider->size = {area.width, area.height + 100, 1};
+    const Vector2 centre = area.center();
+    collider->center = {centre.x, centre.y, 0};
 }
 
 void UIComponentQueueDisplay::UpdateDisplayHeight() {
@@ -648,8 +685,20 @@ UIComponentQueueDisplayItem* BuildLegacyQueueDisplayRow(SceneObject& parent) {
     auto* row = object->AddComponent<UIComponentQueueDisplayItem>();
     object->AddComponent<Image>()->spriteName = "queue_item_background";
     row->_icon = Weak<Image>(MakeRect("Icon", object, {80, 80}, {-230, 0})->AddComponent<Image>());
-    row->_description = Weak<Text>(RowLabel("Description", object, {300, 40}, {-30, 25}));
-    row->_timerLabel = Weak<Text>(RowLabel("Timer", object, {150, 40}, {120, 25}));
+    // The two labels stretch across the row from their left edges; each state sets their right
+    // offsets (room for the button, and for the video-ad indicator beside it).
+    const auto stretched = [object](const std::string& name, float left, float top, float height) {
+        Text* label = RowLabel(name, object, {0, height}, {});
+        auto* r = label->Object().GetComponent<RectTransform>();
+        r->anchorMin = {0, 0.5f};
+        r->anchorMax = {1, 0.5f};
+        r->SetOffsetMin({left, top - height});
+        r->SetOffsetMax({-kLegacyTimerLabelRight, top});
+        return label;
+    };
+    row->_description = Weak<Text>(stretched("Description", 100, 45, 40));
+    row->_timerLabel = Weak<Text>(stretched("Timer", 330, 50, 30));
+    row->SetLabelRightOffsets(kLegacyTimerLabelRight, kLegacyDescriptionRight);
     SceneObject* track = MakeRect("Progress", object, {360, 20}, {-10, -25});
     SceneObject* fill = MakeRect("Fill", track, {0, 0});
     fill->GetComponent<RectTransform>()->anchorMin = {0, 0};

@@ -42,6 +42,9 @@ class UIComponentQueueDisplay;
 
 class UIComponentQueueDisplayItem : public Component {
   public:
+    // The right offsets of the countdown label and the description: room for the action button,
+    // and for the video-ad indicator beside it in the video-ad states.
+    void SetLabelRightOffsets(float timerLabel, float description);
     enum class State : std::int32_t {
         None = -1,
         ViewDetails = 0,
@@ -168,6 +171,8 @@ class UIComponentQueueDisplay : public Component {
     void UpdateDisplayHeight();
     void UpdateCollapseButtonState();
     void TweenHeights(float height, int ease);
+    // The list's box collider, when it has one, covers the parent group and 50 units above and below.
+    void FitCollider();
     void EnableLayoutGroup();
     void Layout();
     bool Holds(QueueTimerKind kind) const;

@@ -11,6 +11,7 @@
 
 #include "model/items/base_item.hpp"
 #include "model/items/item_types.hpp"
+#include "platform/reactive/event.hpp"
 #include "ui/ports/items_screens.hpp"
 
 namespace bluegray {
@@ -60,6 +61,13 @@ class UIWindowBlackMarketSetup {
 // ---- the openers ----
 
 namespace items_windows {
+
+// Raised when the specific inventory is hidden: what the player bought or used there changes what
+// a window under it lists (the upgrade requirements' item rows and their buttons).
+inline Event<> SpecificInventoryClosed;
+// After a rewarded speed-up video was granted: the speed-up window, when it is up, rebuilds its video
+// entry and its item rows a second later (the next video may not be allowed yet).
+void RefreshSpeedUpWindow();
 
 // Every caller passes tab 0; the window opens on its own first tab.
 void OpenWindowBoosters(std::int32_t selectedTab);

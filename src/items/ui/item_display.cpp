@@ -29,6 +29,7 @@
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -474,11 +475,7 @@ void ItemDisplayWithTooltip::OnCreate() {
 }
 
 TooltipTrigger* ItemDisplayWithTooltip::TooltipTriggerOf() {
-    if (!_tooltipTrigger) {
-        TooltipTrigger* trigger = Object().GetComponent<TooltipTrigger>();
-        if (trigger == nullptr) trigger = Object().AddComponent<TooltipTrigger>();
-        _tooltipTrigger = Weak<TooltipTrigger>(trigger);
-    }
+    if (!_tooltipTrigger) _tooltipTrigger = Weak<TooltipTrigger>(&TooltipTriggerOn(Object()));
     return _tooltipTrigger.Get();
 }
 
@@ -502,9 +499,11 @@ void ItemDisplayWithTooltip::SetTooltip() {
 
 void ItemDisplayWithTooltip::SetTooltip(const std::string& title, const std::string& desc) {
     TooltipTrigger* trigger = TooltipTriggerOf();
-    tooltipStyleName = desc.empty() ? "CleanSimpleJustTitle" : "CleanSimpleTitle";
+    SetTextTooltipOptions(trigger->Object(), desc.empty() ? "CleanSimpleJustTitle" : "CleanSimpleTitle",
+                          TooltipPosition::Above);
     trigger->SetText("TitleText", title);
-    if (!desc.empty()) trigger->SetText("BodyText", desc);
+    // A recycled cell must not keep the description of the item it showed before.
+    trigger->SetText("BodyText", desc);
     AddTemporaryItemExpiryTime();
 }
 

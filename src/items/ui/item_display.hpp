@@ -202,8 +202,6 @@ class ItemDisplayWithTooltip : public ItemDisplay {
     std::string _disabledMaterial = "greyscale";
     Weak<TooltipTrigger> _tooltipTrigger;
     bool _isSeasonItem = false;
-    // The tooltip style the last SetTooltip chose ("CleanSimpleJustTitle" or "CleanSimpleTitle").
-    std::string tooltipStyleName;
 
     using ItemDisplay::SetData;
     void SetData(const std::string& details, std::int32_t amount, const std::string& icon,

@@ -1,11 +1,20 @@
 #include "items/ports/items_windows.hpp"
 
+#include "foundation/engine/service_locator.hpp"
+#include "items/ui/ui_window_speedup.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "ui/screens/screen_opener.hpp"
 
 namespace bluegray::items_windows {
 
 using screen_opener::Open;
 using screen_opener::StepText;
+
+void RefreshSpeedUpWindow() {
+    if (!ServiceLocator::Has<UIWindowSpeedup>()) return;
+    UIWindowSpeedup* window = ServiceLocator::Get<UIWindowSpeedup>();
+    if (window != nullptr && window->Object().ActiveInHierarchy()) window->RefreshItems();
+}
 
 void OpenWindowBoosters(std::int32_t /*selectedTab*/) {
     Open(items_screens::Boosters, false);

@@ -38,6 +38,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/quests_port.hpp"
 #include "ui/ports/store_port.hpp"
@@ -93,6 +94,9 @@ std::int64_t CurrencyHeld(BlackMarketDetail::CurrencyType currency) {
     const auto resource = game.getResource(static_cast<std::int32_t>(currency));
     return resource ? static_cast<std::int64_t>(resource->Amount()) : 0;
 }
+
+// The time the content takes to slide out, and again to slide back, when the view switches.
+constexpr float kSwitchSlideSeconds = 0.1f;
 
 void SetCostColour(const Weak<Text>& label, bool enough) {
     if (Text* text = label.Get()) text->color = enough ? Color::White() : kRed;
@@ -779,13 +783,24 @@ void UIInventoryBottomMenu::OnSwitchWindowType() {
     // The content slides out, the view flips and reloads, and it slides back: 0.1 s each way.
     StartRoutine(
         [](UIInventoryBottomMenu* menu, Weak<RectTransform> rect, Vector2 at, float distance) -> Routine {
-            if (RectTransform* r = rect.Get()) r->anchoredPosition = {at.x, at.y - distance};
-            co_await WaitSeconds{0.1};
+            std::shared_ptr<ValueTween<Vector2>> slide;
+            // Each slide ends where it goes, also when the frames of the wait and of the tween part.
+            const auto slideTo = [rect, &slide](Vector2 to) {
+                if (slide) slide->Kill(true);
+                slide = TweenTo([rect] { return rect ? rect->anchoredPosition : Vector2{}; },
+                                [rect](Vector2 p) {
+                                    if (RectTransform* r = rect.Get()) r->anchoredPosition = p;
+                                },
+                                to, kSwitchSlideSeconds);
+            };
+            slideTo({at.x, at.y - distance});
+            co_await WaitSeconds{kSwitchSlideSeconds};
             menu->Type = menu->Type == InventoryWindowType::MyItems ? InventoryWindowType::GoldShop
                                                                     : InventoryWindowType::MyItems;
             menu->LoadPage();
-            co_await WaitSeconds{0.1};
-            if (RectTransform* r = rect.Get()) r->anchoredPosition = at;
+            slideTo(at);
+            co_await WaitSeconds{kSwitchSlideSeconds};
+            slide->Kill(true);
             menu->switching_ = false;
         }(this, Weak<RectTransform>(content), home, height));
 }

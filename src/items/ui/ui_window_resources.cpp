@@ -368,6 +368,11 @@ void UIWindowResources::FirstActivation() {
     useComplete_ = GameManager::OnBuyUseItemAmountAction.Subscribe([self] {
         if (UIWindowResources* window = self.Get()) window->OnUseResourcesComplete();
     });
+    // A stamina item used here raises the stamina by the server's push: the bar follows it.
+    staminaPushes_ = GameManager::OnRefreshPlayerStamina.Subscribe([self] {
+        if (UIWindowResources* window = self.Get(); window != nullptr && window->Object().ActiveInHierarchy())
+            window->SetStaminaBar();
+    });
     if (Button* store = _storeButton.Get()) {
         store->onClick.AddListener([] {
             Engine::Current().StartRoutine(
@@ -631,9 +636,25 @@ void UIWindowResources::SetHeader() {
     SetText(_windowTitle, _windowType == WindowTypes::Items ? (slider ? slider->SliderName : std::string())
                                                             : texts::Term("Resources"));
     Show(_tabsHolder, _windowType == WindowTypes::Resources);
-    // The stamina bar needs the hero's stamina record, which this client's hero handler does not keep
-    // yet: the holder stays hidden.
-    Show(_staminaHolder, false);
+    SetStaminaBar();
+}
+
+void UIWindowResources::SetStaminaBar() {
+    const HeroHandler* heroes = Game::Instance().HeroHandler.get();
+    const HeroStamina* stamina = heroes != nullptr ? heroes->Stamina.get() : nullptr;
+    const bool shown = _windowType == WindowTypes::Items &&
+                       _itemCategoryName == ItemCategoryTypeNames::heroStamina && stamina != nullptr;
+    Show(_staminaHolder, shown);
+    if (!shown) return;
+    const std::uint32_t amount = stamina->Amount();
+    SetText(_staminaValue, Utils::FormatNumber(static_cast<std::uint64_t>(amount)) + " / " +
+                               Utils::FormatNumber(static_cast<std::uint64_t>(stamina->Capacity)));
+    // No capacity is a full bar, as the HUD's stamina bar shows it.
+    const float ratio =
+        stamina->Capacity == 0
+            ? 1.0f
+            : static_cast<float>(static_cast<double>(amount) / static_cast<double>(stamina->Capacity));
+    if (Image* fill = _staminaFill.Get()) fill->fillAmount = std::min(ratio, 1.0f);
 }
 
 std::int32_t UIWindowResources::GetNumberOfCells(RecyclingList&) {
@@ -691,6 +712,11 @@ SceneObject* UIWindowResources::Build(SceneObject& parent) {
     }
 
     SceneObject* stamina = MakeRect("Stamina", root, {900, 60}, {0, 760});
+    Image* fill = Picture("Fill", stamina, {900, 60}, {0, 0}, "stamina_fill");
+    fill->raycastTarget = false;
+    fill->fillAmount = 0;
+    window->_staminaFill = Weak<Image>(fill);
+    window->_staminaValue = Weak<Text>(Label("Value", stamina, {600, 50}, {0, 0}, 30));
     stamina->SetActive(false);
     window->_staminaHolder = Weak<SceneObject>(stamina);
 

@@ -158,6 +158,9 @@ class UIWindowResources : public BaseScreen, public UIWindowResourcesSetup, publ
     Weak<ToggleGroup> _toggleTabsGroup;
     Weak<Toggle> _foodTabButton, _woodTabButton, _stoneTabButton, _ironTabButton, _silverTabButton;
     Weak<SceneObject> _staminaHolder;
+    // The stamina bar in its holder: the fill and the "amount / capacity" label.
+    Weak<Image> _staminaFill;
+    Weak<Text> _staminaValue;
     Weak<SceneObject> _noItemsHolder;
     Weak<Text> _noItemsText;
     Weak<Button> _storeButton;
@@ -178,6 +181,8 @@ class UIWindowResources : public BaseScreen, public UIWindowResourcesSetup, publ
     void OnSelectTab();
     void UpdateResourcesDisplay();
     void SetHeader();
+    // The stamina bar holder: shown only for the stamina items while the hero has a stamina record.
+    void SetStaminaBar();
 
     std::int32_t GetNumberOfCells(RecyclingList& list) override;
     float GetCellViewSize(RecyclingList& list, std::int32_t dataIndex) override;
@@ -198,6 +203,7 @@ class UIWindowResources : public BaseScreen, public UIWindowResourcesSetup, publ
     std::map<const Toggle*, std::int32_t> _resourceTypes;
     Subscription _resourcesObservable;
     Subscription useComplete_;
+    Subscription staminaPushes_;
     bool activated_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "items/model/items_handler.hpp"
 #include "items/ports/item_alliance_port.hpp"
 #include "items/ports/item_vip_port.hpp"
+#include "items/ports/items_windows.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_window_boosters.hpp"
 #include "items/use/item_use.hpp"
@@ -621,6 +622,7 @@ void UIWindowSpecificInventory::OnDisable() {
         boosters != nullptr && boosters->Object().ActiveInHierarchy()) {
         boosters->LoadView();
     }
+    items_windows::SpecificInventoryClosed.Invoke();
 }
 
 SceneObject* UIWindowSpecificInventory::Build(SceneObject& parent) {

@@ -507,6 +507,28 @@ void UISpeedUpItemsHelper::Awake() {
     if (RecyclingList* list = _scroller.Get()) list->Delegate = this;
 }
 
+void UISpeedUpItemsHelper::FollowTutorial() {
+    if (followingTutorial_) return;
+    followingTutorial_ = true;
+    // Half a second after each change of the tutorial's active flag, the list scrolls exactly when
+    // no tutorial runs (a tutorial leads the finger to one row).
+    Weak<UISpeedUpItemsHelper> self(this);
+    tutorialFlag_ = Ports::Get<TutorialPort>().ObserveActive([self](bool active) {
+        UISpeedUpItemsHelper* helper = self.Get();
+        if (helper == nullptr) return;
+        TimerOptions options;
+        options.owner = &helper->Object();
+        helper->tutorialScroll_ = After(
+            0.5,
+            [self, active] {
+                UISpeedUpItemsHelper* h = self.Get();
+                if (ScrollRect* scroll = h != nullptr ? h->_scrollRect.Get() : nullptr)
+                    scroll->SetEnabled(!active);
+            },
+            options);
+    });
+}
+
 void UISpeedUpItemsHelper::Start() {
     if (started_) return;
     started_ = true;
@@ -530,6 +552,7 @@ void UISpeedUpItemsHelper::Start() {
 
 void UISpeedUpItemsHelper::OnEnable() {
     if (RecyclingList* list = _scroller.Get()) list->Delegate = this;
+    FollowTutorial();
     Weak<UISpeedUpItemsHelper> self(this);
     refreshItems_ = GameManager::OnRefreshPlayerItems.Subscribe([self] {
         if (UISpeedUpItemsHelper* helper = self.Get()) helper->RefreshVisibleRows();
@@ -887,7 +910,8 @@ SceneObject* UIWindowSpeedup::Build(SceneObject& parent) {
     widget->_queueTimerDescriptionLabel =
         Weak<Text>(Label("Description", timerObject, {700, 60}, {60, 50}, 30));
     widget->_queueTimerProgressBar = Weak<Slider>(MakeSlider("Progress", timerObject, {700, 50}, {60, -20}));
-    widget->_queueTimerTimeLeftLabel = Weak<Text>(Label("Time Left", timerObject, {700, 50}, {60, -20}, 28));
+    // The time left stands under the bar, clear of its thumb.
+    widget->_queueTimerTimeLeftLabel = Weak<Text>(Label("Time Left", timerObject, {700, 44}, {60, -72}, 28));
     Image* fx = Picture("Speed Up Fx", timerObject, {700, 50}, {60, -20}, "speedup_bar_fx");
     fx->Object().SetActive(false);
     widget->_speedUpFx = Weak<SceneObject>(&fx->Object());

@@ -144,6 +144,12 @@ class UISpeedUpItemsHelper : public Component, public IRecyclingListSource {
 
   private:
     Subscription refreshItems_, speedupWindow_, tutorial_;
+    // From the first time the list is up: half a second after each change of the tutorial's active
+    // flag, scrolling follows it.
+    void FollowTutorial();
+    // The tutorial's active flag, and the scroll switch it waits for.
+    Subscription tutorialFlag_, tutorialScroll_;
+    bool followingTutorial_ = false;
     bool started_ = false;
 };
 

@@ -149,6 +149,26 @@ void UIBarracksTroopItem::RefreshTroopCount() {
     if (troop_) SetText(_troopCount, Utils::FormatNumberKilo(static_cast<std::int64_t>(TroopCount())));
 }
 
+void UIBarracksTroopItem::SetupUpgrade(std::shared_ptr<Troop> troop) {
+    troop_ = std::move(troop);
+    canShowLockedStatus_ = false;
+    SetTroopData();
+}
+
+void UIBarracksTroopItem::CheckCanTrainSelectedTroop(const Troop& troop) {
+    if (troop.Tier == 1) {
+        canTrain_ = true;
+        return;
+    }
+    if (troop.Tier < 2 || troop.Tier > 5) return;
+    const std::int32_t research = Troop::GetResearchTypeForTier(troop.Tier, troop.Type);
+    if (research != 0) canTrain_ = CheckHasResearch(research);
+}
+
+bool UIBarracksTroopItem::CheckHasResearch(std::int32_t researchType) {
+    return Troop::CheckIfHasResearch(researchType);
+}
+
 // ---- UIBarracksBottomPopup
 
 void UIBarracksBottomPopup::Setup(std::shared_ptr<Troop> troop) {

@@ -71,6 +71,11 @@ class UIBarracksTroopItem : public Component {
     void RefreshView();
     void SetTroopData();
     void RefreshTroopCount();
+    // Attaches the troop without its lock (lock and arrow stay as they were) and writes its data.
+    void SetupUpgrade(std::shared_ptr<Troop> troop);
+    // CanTrain by the tier rule and the research table; a tier or type outside them leaves it.
+    void CheckCanTrainSelectedTroop(const Troop& troop);
+    static bool CheckHasResearch(std::int32_t researchType);
     const std::shared_ptr<Troop>& AttachedTroop() const { return troop_; }
     bool CanTrain() const { return canTrain_; }
     std::int32_t TroopCount() const;

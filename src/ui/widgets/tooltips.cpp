@@ -303,11 +303,30 @@ SceneObject* BuildRewardsTooltipStyle(SceneObject& parent,
     return style;
 }
 
+TooltipTrigger& TooltipTriggerOn(SceneObject& control) {
+    auto* trigger = control.GetComponent<TooltipTrigger>();
+    if (trigger == nullptr) trigger = control.AddComponent<TooltipTrigger>();
+    return *trigger;
+}
+
+TooltipTrigger& SetTextTooltipOptions(SceneObject& control, const std::string& styleName,
+                                      TooltipPosition position, TooltipAlignment alignment) {
+    TooltipTrigger& trigger = TooltipTriggerOn(control);
+    TooltipOptions& options = trigger.options;
+    options.styleName = styleName;
+    options.blocking = false;
+    options.position = position;
+    options.alignment = alignment;
+    options.maxTextWidth = kTextTooltipWidth;
+    options.staysOpen = true;
+    options.openedByCode = true;
+    return trigger;
+}
+
 TooltipTrigger& SetRewardsTooltip(SceneObject& control, const Weak<SceneObject>& style,
                                   TooltipTriggerItemsListingHelper::TooltipTypes type, const JsonArray& items,
                                   const std::string& title) {
-    auto* trigger = control.GetComponent<TooltipTrigger>();
-    if (trigger == nullptr) trigger = control.AddComponent<TooltipTrigger>();
+    TooltipTrigger* trigger = &TooltipTriggerOn(control);
     trigger->tooltipStyle = style;
     trigger->SetText("Title", title.empty() ? Localization::Instance().Get("Rewards") : title);
     auto* source = control.GetComponent<TooltipRewardItems>();

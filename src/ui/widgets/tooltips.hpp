@@ -25,6 +25,7 @@
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/copy_references.hpp"
 #include "platform/widgets/geometry.hpp"
+#include "platform/widgets/tooltip.hpp"
 
 namespace bluegray {
 
@@ -127,6 +128,21 @@ class TooltipRewardLists : public Component {
 // cells are the item cells (three to a row, at most 320 wide).
 SceneObject* BuildRewardsTooltipStyle(SceneObject& parent,
                                       TooltipTriggerItemsListingHelper::TooltipTypes type);
+
+// ---- text tooltips that code opens ----
+
+// The widest a text tooltip's texts may be.
+inline constexpr float kTextTooltipWidth = 300;
+
+// The tooltip trigger of `control`, added when it has none.
+TooltipTrigger& TooltipTriggerOn(SceneObject& control);
+// Sets up `control`'s trigger (added when it has none) as a text tooltip that code opens: the
+// style `styleName`, placed at `position` and `alignment` beside the control, not blocking the
+// screen, its texts at most kTextTooltipWidth wide, staying open until hidden. The texts are the
+// caller's. Returns the trigger.
+TooltipTrigger& SetTextTooltipOptions(SceneObject& control, const std::string& styleName,
+                                      TooltipPosition position,
+                                      TooltipAlignment alignment = TooltipAlignment::Middle);
 
 // Gives `control` its rewards tooltip: the trigger (added on first use) with `style` and `title`
 // (the term "Rewards" when empty), and the items its list shows. Returns the trigger.

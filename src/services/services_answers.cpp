@@ -347,7 +347,7 @@ Task<bool> ServicesAnswers::WaitForDeferredDeepLink() {
     return ServicesPort::WaitForDeferredDeepLink();
 }
 void ServicesAnswers::TrackAttributionEvent(const std::string& name) {
-    if (attribution_) attribution_->TrackEvent(name);
+    if (attribution_) attribution_->TrackAction(name);
 }
 void ServicesAnswers::LogCityViewAction(const std::string& category, const std::string& action) {
     MetricsManagerHandler::Log_ActionCityView({category, action});

@@ -29,6 +29,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/analytics_service.hpp"
 #include "platform/standins/app_links.hpp"
+#include "platform/standins/attribution_service.hpp"
 #include "platform/standins/push_messaging.hpp"
 #include "platform/standins/review_dialog.hpp"
 #include "platform/standins/url_opener.hpp"
@@ -114,6 +115,19 @@ TEST_F(ServicesReachedTest, ATapSendsItsMetricWithItsKeysToTheServerAndTheAnalyt
     ASSERT_TRUE(Pump([&] { return !Metrics("tapOnItemsButton").empty(); }));
     EXPECT_EQ(Metrics("tapOnItemsButton").back(), R"({"location":"city"})");
     EXPECT_TRUE(AnalyticsHeard("tapOnItemsButton", {{"location", "city"}}));
+}
+
+// The city tutorial ends at once for a player past it (the local world's player is) and tells the
+// attribution service, which hears the onboarding's in-app event once for the one finish.
+TEST_F(ServicesReachedTest, TheFinishedOnboardingReachesTheAttributionServiceAsItsEvent) {
+    const std::size_t before = AttributionService::Instance().Events("onboardingCompleted").size();
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(
+        Pump([&] { return AttributionService::Instance().Events("onboardingCompleted").size() > before; }));
+    const auto sent = AttributionService::Instance().Events("onboardingCompleted");
+    EXPECT_EQ(sent.size(), before + 1);
+    EXPECT_TRUE(sent.back().values.empty());
 }
 
 TEST_F(ServicesReachedTest, TheMetricPathDropsDisabledNamesKeepsBooleansAndOutlivesAnalyticsFailures) {

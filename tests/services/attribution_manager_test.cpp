@@ -93,6 +93,29 @@ TEST_F(AttributionManagerTest, NothingIsScoredWithoutThresholdAfterTheFirstDayOr
     }
 }
 
+// The actions the features report by name: the value-free in-app events reach the service on any
+// day and with no score rule, and a scored action still scores without being sent as an event.
+TEST_F(AttributionManagerTest, AnActionReachesTheServiceAsAnEventOnlyWhenItIsAnInAppEvent) {
+    Rule("startTrain", 1, 10);
+    Game::Instance().IsDay0 = true;
+    AppsFlyerManager::ThresholdValue = 100;
+    struct Case {
+        const char* name;
+        bool sent;
+    };
+    for (const Case& c : {Case{"onboardingCompleted", true}, Case{"joinAlliance", true},
+                          Case{"trainConsumeCoupon", true}, Case{"startTrain", false}}) {
+        const std::size_t before = AttributionService::Instance().Events(c.name).size();
+        manager.TrackAction(c.name);
+        const auto sent = AttributionService::Instance().Events(c.name);
+        ASSERT_EQ(sent.size(), before + (c.sent ? 1 : 0)) << c.name;
+        if (c.sent) {
+            EXPECT_TRUE(sent.back().values.empty()) << c.name;
+        }
+    }
+    EXPECT_FALSE(gameMetrics.empty()) << "the scored action is still offered to the score";
+}
+
 TEST_F(AttributionManagerTest, TheRetentionDaysFollowTheHoursSinceCreation) {
     constexpr std::int64_t created = 1'700'000'000;
     struct Case {

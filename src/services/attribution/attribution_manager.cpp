@@ -91,6 +91,15 @@ void AttributionManager::SendEvent(const std::string& name,
     AttributionService::Instance().SendEvent(name, values);
 }
 
+bool AttributionManager::IsInAppEventName(std::string_view name) {
+    return name == "onboardingCompleted" || name == "joinAlliance" || name == "trainConsumeCoupon";
+}
+
+void AttributionManager::TrackAction(const std::string& name) {
+    if (IsInAppEventName(name)) SendEvent(name);
+    TrackEvent(name);
+}
+
 void AttributionManager::TrackCastleLevelUp(std::int32_t level) {
     SendEvent("castleLevelUp", {{"Level", std::to_string(level)}});
     SendEvent("castleLevelUp" + std::to_string(level));

@@ -2854,6 +2854,7 @@ std::span<const Term> BuiltIn() {
         {"JoinCommunity", "Join the community"},
         {"More", "More"},
         {"VipLoginStreak", "Login streak"},
+        {"Upkeep", "Upkeep"},
     };
     // clang-format on
     return kTerms;

@@ -7,6 +7,7 @@
 #include "military/research/research_types.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_operations.hpp"
+#include "military/ui/ui_barracks_details_popup.hpp"
 #include "military/ui/ui_modal_troop_stats.hpp"
 #include "military/ui/ui_modal_upgrade_troops.hpp"
 #include "military/ui/ui_window_barracks.hpp"
@@ -103,6 +104,8 @@ void MilitaryModule::Install(DomainContext& context) {
         {UIWindowPrisonCamp::kScreenName, &UIWindowPrisonCamp::Build, P::LoadedOnDemand, details},
         {UIModalTroopStats::kScreenName, &UIModalTroopStats::Build, P::MainScene},
         {UIModalUpgradeTroops::kScreenName, &UIModalUpgradeTroops::Build},
+        // The training screen of the product that trains on a screen of its own.
+        {UIBarracksDetailsPopup::kScreenName, &UIBarracksDetailsPopup::Build},
     });
 }
 

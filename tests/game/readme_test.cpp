@@ -59,9 +59,11 @@ std::vector<std::string> ReadmePlaceholders() {
     const std::string readme = SourceFile("README.md");
     const std::size_t section = readme.find("## What it does not do yet");
     if (section == std::string::npos) return {};
+    // Within the section: when nothing is a placeholder, the section lists no names.
+    const std::size_t next = readme.find("\n## ", section + 1);
     const std::size_t list = readme.find("\n\n`", section);
+    if (list == std::string::npos || list > next) return {};
     const std::size_t end = readme.find("\n\n", list + 2);
-    if (list == std::string::npos) return {};
     std::vector<std::string> names = Matches(readme.substr(list, end - list), std::regex("`([^`]+)`"));
     std::sort(names.begin(), names.end());
     return names;
@@ -71,7 +73,6 @@ TEST(ReadmeTest, ItListsTheScreensThatAreStillPlaceholders) {
     Engine engine;
     GameRoot root(engine, GameRootOptions{});  // every module of the program
     const std::vector<std::string> computed = ScreenNames::Placeholders();
-    ASSERT_FALSE(computed.empty());
     EXPECT_EQ(ReadmePlaceholders(), computed);
 }
 

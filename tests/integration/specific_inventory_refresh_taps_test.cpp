@@ -49,7 +49,8 @@ class SpecificInventoryRefreshTest : public CityTapsTest {
         JsonNode entry = boost::json::parse(std::string(std::istreambuf_iterator<char>(source), {}));
         JsonObject& buildings = entry.at("config").at("buildings").as_object();
         JsonObject& level = buildings.at(std::to_string(castleType)).at("levels").at("9").as_object();
-        level["requirements"] = JsonObject{{"items", JsonArray{JsonObject{{"id", kNeededItem}, {"amount", amount}}}}};
+        level["requirements"] =
+            JsonObject{{"items", JsonArray{JsonObject{{"id", kNeededItem}, {"amount", amount}}}}};
         Game& game = Game::Instance();
         world_ = game.m_Requirements;
         const ResearchRequirementsData research = game.m_Requirements->ResearchRequirementsData();

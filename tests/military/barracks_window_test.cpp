@@ -11,6 +11,8 @@
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_requests.hpp"
 #include "military/ui/barracks_training.hpp"
+#include "military/ui/ui_barracks_details_popup.hpp"
+#include "model/config/game_switcher_settings.hpp"
 #include "model/items/bonuses.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "platform/reactive/reactive_property.hpp"
@@ -308,6 +310,47 @@ TEST_F(BarracksWindowTest, ACellsTrainingCheckFollowsTheTierRuleAndLeavesATroopO
     cell->SetupUpgrade(shown);
     EXPECT_EQ(cell->AttachedTroop(), shown);
     EXPECT_EQ(cell->_troopImage->spriteName, "troop_tier_1_1");
+}
+
+TEST_F(BarracksWindowTest, InTheProductWithADetailsScreenATappedTroopTrainsThere) {
+    using ZOLT::GameSwitcher::GameSwitcherSettings;
+    struct Product {
+        GameSwitcherSettings& settings = GameSwitcherSettings::Instance();
+        ZOLT::GameSwitcher::Game before = settings.ActiveGame;
+        Product() { settings.ActiveGame = ZOLT::GameSwitcher::Game::Duskhaven; }
+        ~Product() { settings.ActiveGame = before; }
+    } product;
+    ASSERT_TRUE(GameSwitcherSettings::IsDsk());
+    UIWindowBarracks* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(Cell(0, 1)));
+    Steps(8);  // the screen loads on a later frame
+    EXPECT_FALSE(Panel(window)->Object().ActiveSelf()) << "not the bottom panel";
+    auto* details =
+        dynamic_cast<UIBarracksDetailsPopup*>(ServiceLocator::Get<ScreenManager>()->Current.Get());
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->Object().Name(), UIBarracksDetailsPopup::kScreenName);
+    ASSERT_NE(details->AttachedTroop(), nullptr);
+    EXPECT_EQ(details->AttachedTroop()->Tier, 1u);
+    EXPECT_EQ(details->_troopRank->spriteName, "icon_unit_rank1");
+    EXPECT_EQ(details->_typeIcon->spriteName, "icon_infantry");
+    EXPECT_EQ(details->_upkeepText->text, "-4");
+    const auto icons = details->_weakAgainstContainer->Children();
+    ASSERT_FALSE(icons.empty());
+    EXPECT_EQ(icons.front()->GetComponent<UITroopStatsIcon>()->troopIcon->spriteName.rfind("icon_", 0), 0u);
+    // The big picture waits for its art behind the loading circle, then shows.
+    Steps(5);
+    EXPECT_EQ(details->_troopBigImage->color.a, 1);
+    EXPECT_EQ(details->_troopBigImage->Object().Find("Loading Circle"), nullptr);
+
+    // The same panel trains; the screen goes.
+    UIBarracksBottomPopup* panel = details->_panel.Get();
+    ASSERT_TRUE(panel->Object().ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(panel->_slider->value(), 40);
+    ASSERT_TRUE(PlayerInput::Tap(panel->_trainButton->Object()));
+    Steps(3);
+    ASSERT_EQ(Sent(TroopRequests::StartTrainRoute).size(), 1u);
+    EXPECT_FALSE(details->Object().ActiveInHierarchy());
 }
 
 // The tutorial's active flag as the tutorial would hold it.

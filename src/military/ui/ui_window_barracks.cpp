@@ -19,8 +19,10 @@
 #include "military/troops/troop_operations.hpp"
 #include "military/troops/troop_types.hpp"
 #include "military/ui/troop_ui_kit.hpp"
+#include "military/ui/ui_barracks_details_popup.hpp"
 #include "military/ui/ui_modal_troop_stats.hpp"
 #include "military/ui/ui_modal_upgrade_troops.hpp"
+#include "model/config/game_switcher_settings.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -193,6 +195,14 @@ void UIBarracksBottomPopup::Setup(std::shared_ptr<Troop> troop) {
     OnSetTroopAmount();
 }
 
+void UIBarracksBottomPopup::Done() {
+    if (_inDetailsScreen) {
+        HideCurrent();
+        return;
+    }
+    Deactivate();
+}
+
 void UIBarracksBottomPopup::Deactivate() {
     training_.Setup(nullptr);
     goldUpdates_ = Subscription();
@@ -208,8 +218,8 @@ void UIBarracksBottomPopup::OnDisable() {
 }
 
 void UIBarracksBottomPopup::BlockBehind(bool block) {
-    // Only a blocker this panel turned on is turned off by it.
-    if (block == blocking_) return;
+    // Only a blocker this panel turned on is turned off by it; a screen of its own blocks by itself.
+    if (_inDetailsScreen || block == blocking_) return;
     blocking_ = block;
     if (EventLayerHandler* layers = EventLayerHandler::Instance()) layers->ActivateFullScreenBlocker(block);
 }
@@ -283,7 +293,7 @@ void UIBarracksBottomPopup::OnTrainButtonPressed() {
     if (!troop || amount == 0) return;
     if (!GameManager::isTrainingTroopsInProgress) {
         TroopOperations::StartTrain(troop->Tier, troop->Type, amount, 0, 0);
-        Deactivate();
+        Done();
         return;
     }
     const auto& held = Game::Instance().m_TrainTimer;
@@ -304,7 +314,9 @@ void UIBarracksBottomPopup::OnInstantTrainButtonPressed() {
     const std::uint32_t gold = Game::Instance().m_GoldAmount;
     if (gold < price) return;
     const std::uint32_t tier = troop->Tier, type = troop->Type;
-    const auto toast = [] {
+    const bool quiet = _inDetailsScreen;
+    const auto toast = [quiet] {
+        if (quiet) return;
         if (UINotification* toasts = UINotification::Instance()) {
             toasts->Show(texts::Term("InstantTrain"), texts::Term("TrainCompleted"), "_empty");
         }
@@ -312,7 +324,7 @@ void UIBarracksBottomPopup::OnInstantTrainButtonPressed() {
     if (BarracksTraining::InstantRunsWithoutConfirmation(price, gold)) {
         TroopOperations::StartTrain(tier, type, amount, price, 0);
         toast();
-        Deactivate();
+        Done();
         return;
     }
     Weak<UIBarracksBottomPopup> self(this);
@@ -357,7 +369,15 @@ Routine UIBarracksBottomPopup::OpenUpgradeModal(std::shared_ptr<Troop> troop) {
     Weak<UIBarracksBottomPopup> self(this);
     modal->Set(std::move(troop), [self] {
         HideCurrent();
-        if (UIBarracksBottomPopup* panel = self.Get()) panel->Deactivate();
+        UIBarracksBottomPopup* panel = self.Get();
+        if (panel == nullptr) return;
+        // The details screen's object goes with its panel.
+        if (panel->_inDetailsScreen) {
+            if (UIBarracksDetailsPopup* details = UIBarracksDetailsPopup::Find())
+                details->Object().SetActive(false);
+            return;
+        }
+        panel->Deactivate();
     });
 }
 
@@ -446,7 +466,13 @@ void UIWindowBarracks::OnActiveToggleGroupChanged(bool isOn) {
     UIBarracksTroopItem* cell = active ? active->Object().GetComponent<UIBarracksTroopItem>() : nullptr;
     if (cell != nullptr && cell->AttachedTroop()) {
         if (cell->CanTrain()) {
-            if (UIBarracksBottomPopup* panel = _bottomPopup.Get()) panel->Setup(cell->AttachedTroop());
+            if (ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk()) {
+                // This product trains on a screen of its own.
+                // The barracks go as the screen comes: the load runs on its own.
+                Engine::Current().StartRoutine(OpenDetails(cell->AttachedTroop()), {});
+            } else if (UIBarracksBottomPopup* panel = _bottomPopup.Get()) {
+                panel->Setup(cell->AttachedTroop());
+            }
         } else if (isOn) {
             UIWindowGeneralPopup::ShowGeneral([] { OfferUniversity(); }, [] { HideCurrent(); },
                                               texts::Term("CantTrainTroops"),
@@ -457,6 +483,20 @@ void UIWindowBarracks::OnActiveToggleGroupChanged(bool isOn) {
         for (Toggle* toggle : rows->GetComponentsInChildren<Toggle>(true)) toggle->SetIsOn(false);
     }
     handlingToggle_ = false;
+}
+
+Routine UIWindowBarracks::OpenDetails(std::shared_ptr<Troop> troop) {
+    ScreenManager* screens = Screens();
+    if (screens == nullptr) co_return;
+    UIBarracksDetailsPopup* details = nullptr;
+    try {
+        details = co_await screens->LoadAndShowScreen<UIBarracksDetailsPopup>(
+            UIBarracksDetailsPopup::kScreenName, false);
+    } catch (const std::exception& error) {
+        log::Error("[troops] the troop details did not load: {}", error.what());
+        co_return;
+    }
+    if (details != nullptr) details->Setup(std::move(troop));
 }
 
 bool UIWindowBarracks::ShowsTrainingPanel() {
@@ -477,22 +517,9 @@ bool UIWindowBarracks::ShowsTrainingPanel() {
     return false;
 }
 
-SceneObject* UIWindowBarracks::Build(SceneObject& parent) {
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* window = root->AddComponent<UIWindowBarracks>();
-    // Laid out in the details window's content frame (1080 x 1300): the training timer bar at its top,
-    // the troop tiers in a scrolled list, the training panel of the chosen troop at its bottom.
-    window->_timerProgress = Weak<UIComponentTimerProgress>(MakeTimerBar("Training", root, {0, 590}));
-    SceneObject* rows = kit::MakeScrolledList("Rows", root, {960, 520}, {0, 290});
-    window->_rows = Weak<SceneObject>(rows);
-    window->_scroller = Weak<ScrollRect>(rows->GetComponentInParent<ScrollRect>());
-    auto* group = rows->AddComponent<ToggleGroup>();
-    group->allowSwitchOff = true;
-    window->_troopsToggleGroup = Weak<ToggleGroup>(group);
-
-    SceneObject* panelObject = MakeRect("Bottom Popup", root, {1000, 660}, {0, -315});
+UIBarracksBottomPopup* UIBarracksBottomPopup::Build(SceneObject* parent, const std::string& name,
+                                                    Vector2 size, Vector2 at) {
+    SceneObject* panelObject = MakeRect(name, parent, size, at);
     panelObject->AddComponent<Image>()->spriteName = "panel_background";
     auto* panel = panelObject->AddComponent<UIBarracksBottomPopup>();
     panel->_troopItem = Weak<UIBarracksTroopItem>(MakeTroopCell("Troop", panelObject, {-380, 200}, false));
@@ -546,7 +573,26 @@ SceneObject* UIWindowBarracks::Build(SceneObject& parent) {
         if (auto* p = weakPanel.Get()) p->OnUpgradeButtonPressed();
     });
     panelObject->SetActive(false);
-    window->_bottomPopup = Weak<UIBarracksBottomPopup>(panel);
+    return panel;
+}
+
+SceneObject* UIWindowBarracks::Build(SceneObject& parent) {
+    SceneObject* root = SceneObject::Create(kScreenName, &parent);
+    root->AddComponent<RectTransform>()->Stretch();
+    root->AddComponent<CanvasGroup>();
+    auto* window = root->AddComponent<UIWindowBarracks>();
+    // Laid out in the details window's content frame (1080 x 1300): the training timer bar at its top,
+    // the troop tiers in a scrolled list, the training panel of the chosen troop at its bottom.
+    window->_timerProgress = Weak<UIComponentTimerProgress>(MakeTimerBar("Training", root, {0, 590}));
+    SceneObject* rows = kit::MakeScrolledList("Rows", root, {960, 520}, {0, 290});
+    window->_rows = Weak<SceneObject>(rows);
+    window->_scroller = Weak<ScrollRect>(rows->GetComponentInParent<ScrollRect>());
+    auto* group = rows->AddComponent<ToggleGroup>();
+    group->allowSwitchOff = true;
+    window->_troopsToggleGroup = Weak<ToggleGroup>(group);
+
+    window->_bottomPopup = Weak<UIBarracksBottomPopup>(
+        UIBarracksBottomPopup::Build(root, "Bottom Popup", {1000, 660}, {0, -315}));
     return root;
 }
 

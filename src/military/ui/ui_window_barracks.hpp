@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "city/ports/military_screens.hpp"
@@ -23,6 +24,7 @@
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/geometry.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
@@ -97,6 +99,9 @@ class UIBarracksBottomPopup : public Component {
     Weak<Slider> _slider;
     Weak<Button> _minus, _plus, _trainButton, _instantTrainButton, _upgradeButton, _statsButton;
     std::vector<Weak<UIResourceHelper>> _uiResourceHelpersList;  // index = resource id, 0 empty
+    // The panel of the details screen ("Troop Details"): a training started from it, or an upgrade
+    // ordered, hides that screen instead of the panel, with no toast, and nothing is blocked behind.
+    bool _inDetailsScreen = false;
 
     void Setup(std::shared_ptr<Troop> troop);
     const std::shared_ptr<Troop>& AttachedTroop() const { return training_.AttachedTroop(); }
@@ -111,6 +116,9 @@ class UIBarracksBottomPopup : public Component {
     // Loads "Modal - Upgrade Troops" and gives it the panel's troop; an upgrade order closes the
     // modal and the panel.
     void OnUpgradeButtonPressed();
+    // Builds the panel's views under `parent` (inactive until a troop is set).
+    static UIBarracksBottomPopup* Build(SceneObject* parent, const std::string& name, Vector2 size,
+                                        Vector2 at);
 
   protected:
     void Update() override;
@@ -119,6 +127,8 @@ class UIBarracksBottomPopup : public Component {
   private:
     void RefreshView();
     void Deactivate();
+    // After a training or an upgrade ordered from the panel.
+    void Done();
     // The full-screen blocker keeps touches off the city behind while the panel is up.
     void BlockBehind(bool block);
     Routine OpenUpgradeModal(std::shared_ptr<Troop> troop);
@@ -159,6 +169,9 @@ class UIWindowBarracks : public BaseScreen {
     // Whether a shown barracks has a troop picked, with its training panel up; when none is, the
     // first troop that can be trained is picked, as a tap on its cell does.
     static bool ShowsTrainingPanel();
+    // Loads and shows "Troop Details" on the troop (a trainable troop's tap in the product that
+    // trains there).
+    static Routine OpenDetails(std::shared_ptr<Troop> troop);
 
   protected:
     void Awake() override;

@@ -3307,6 +3307,7 @@ std::span<const Term> BuiltIn() {
         {"CommanderTalent74_Title", "Field works"},
         {"SendReinforcementsHome", "Send home"},
         {"NoTroopsToSend", "You have no troops to send."},
+        {"Upkeep", "Upkeep"},
     };
     // clang-format on
     return kTerms;

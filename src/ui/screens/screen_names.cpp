@@ -19,7 +19,6 @@ const std::vector<std::string>& PlacedInMainScene() {
     // One name a line, so that a domain taking its screen off the list changes its line alone.
     // clang-format off
     static const std::vector<std::string> names = {
-        "Troop Details",
     };
     // clang-format on
     return names;

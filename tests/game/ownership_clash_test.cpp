@@ -61,10 +61,6 @@ TEST(OwnershipClashTest, EachKindOfSecondClaimStopsTheStartNamingBothOwners) {
          [](DomainContext& c) {
              c.RegisterScreens({{"Window - Test Map", &Plain}});
          }},
-        {"screen", "Troop Details", "the list of screens not built yet (ui/screens/screen_names.cpp)",
-         [](DomainContext& c) {
-             c.RegisterScreens({{"Troop Details", &Plain}});
-         }},
         // The interface builds it: a domain's builder may not replace it.
         {"screen builder", "Window - Test Interface", "the interface",
          [](DomainContext& c) {
@@ -99,7 +95,6 @@ TEST(OwnershipClashTest, EachKindOfSecondClaimStopsTheStartNamingBothOwners) {
         EXPECT_EQ(root.Pushes().Owner("onRefreshGold"), "");
         EXPECT_EQ(root.Pushes().Owner("onRefreshConversionPath"), "test");
         EXPECT_EQ(ScreenBuilders::Instance().Owner("Window - Test Map"), "test");
-        EXPECT_FALSE(ScreenBuilders::Instance().Has("Troop Details"));
         ScreenBuilders::Instance().Unregister("Window - Test Interface");
     }
 }

@@ -46,16 +46,6 @@ TEST_F(PlaceholderScreensTest, EveryNameOfTheGameOpensSomething) {
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(ScreenNames::Placeholders(), listed) << "nothing builds a listed name here";
 
-    ui->screenManager->Show("Troop Details");
-    Steps(3);
-    ASSERT_EQ(CurrentName(), "Troop Details");
-    auto* placeholder = dynamic_cast<PlaceholderScreen*>(ui->screenManager->Current.Get());
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->screenName, "Troop Details");
-    EXPECT_TRUE(PlayerInput::Tap(*placeholder->Object().Find("Body/Close")));
-    Steps(4);
-    EXPECT_EQ(CurrentName(), "<none>");
-
     EXPECT_THROW(ui->screenManager->Show("Window - No Such Screen"), std::exception);
 }
 
@@ -106,7 +96,31 @@ TEST_F(PlaceholderScreensTest, AnOnDemandScreenLoadsItsPlaceholderUntilARealBuil
 // A domain's screen registered for the main scene is placed with the placeholders, in the main
 // scene's order (the names of a kind first, then the plain ones, each alphabetical); one loaded on
 // demand is not.
-class PlaceholderScreensPlacementTest : public testing::MainSceneTest {};
+class PlaceholderScreensPlacementTest : public testing::MainSceneTest {
+  protected:
+    // A placeholder of the test's own, placed in the main scene: every name of the game is built.
+    static void RegisterMainScenePlaceholder(const std::string& name) {
+        ScreenBuilders::Instance().RegisterPlaceholder(
+            name, [name](SceneObject& parent) { return PlaceholderScreen::Build(name, parent); },
+            ScreenPlacement::MainScene);
+    }
+};
+
+// A name without its screen shows a placeholder that names it and closes with its button.
+TEST_F(PlaceholderScreensPlacementTest, APlaceholderNamesItsScreenAndClosesWithItsButton) {
+    RegisterMainScenePlaceholder("Test Unbuilt Panel");
+    BuildInterface();
+    ui->screenManager->Show("Test Unbuilt Panel");
+    Steps(3);
+    ASSERT_EQ(CurrentName(), "Test Unbuilt Panel");
+    auto* placeholder = dynamic_cast<PlaceholderScreen*>(ui->screenManager->Current.Get());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->screenName, "Test Unbuilt Panel");
+    EXPECT_TRUE(PlayerInput::Tap(*placeholder->Object().Find("Body/Close")));
+    Steps(4);
+    EXPECT_EQ(CurrentName(), "<none>");
+    ScreenBuilders::Instance().Unregister("Test Unbuilt Panel");
+}
 
 TEST_F(PlaceholderScreensPlacementTest, ADomainsMainSceneScreensArePlacedInOrder) {
     const auto screen = [](const char* name) {
@@ -123,6 +137,7 @@ TEST_F(PlaceholderScreensPlacementTest, ADomainsMainSceneScreensArePlacedInOrder
     builders.Register("Window - Bookmarks", screen("Window - Bookmarks"), ScreenPlacement::LoadedOnDemand,
                       "map");
     builders.Register("World Map Legend", screen("World Map Legend"), ScreenPlacement::MainScene, "map");
+    RegisterMainScenePlaceholder("Test Unbuilt Panel");
     BuildInterface();
     EXPECT_TRUE(ui->screenManager->HasScreen("Modal - Bookmark Details"));
     EXPECT_TRUE(ui->screenManager->HasScreen("Bookmarks Popup"));
@@ -132,8 +147,9 @@ TEST_F(PlaceholderScreensPlacementTest, ADomainsMainSceneScreensArePlacedInOrder
     };
     EXPECT_LT(index("Modal - Bookmark Details"), index("Bookmarks Popup"));
     // A plain name of a domain sorts among the placeholders' plain names.
-    EXPECT_LT(index("Bookmarks Popup"), index("Troop Details"));
-    EXPECT_LT(index("Troop Details"), index("World Map Legend"));
+    EXPECT_LT(index("Bookmarks Popup"), index("Test Unbuilt Panel"));
+    EXPECT_LT(index("Test Unbuilt Panel"), index("World Map Legend"));
+    builders.Unregister("Test Unbuilt Panel");
 }
 
 }  // namespace

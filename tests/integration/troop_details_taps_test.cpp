@@ -53,7 +53,8 @@ TEST_F(TroopDetailsTapsTest, ATroopsTapOpensItsDetailsWhoseTrainStartsTheTrainin
     auto* barracks = content->GetComponent<UIWindowBarracks>();
     ASSERT_NE(barracks, nullptr);
     SceneObject* cell = nullptr;
-    ASSERT_TRUE(Pump([&] { return (cell = barracks->Object().Find("Rows/Content/Cell 0/Troop 1")) != nullptr; }));
+    ASSERT_TRUE(
+        Pump([&] { return (cell = barracks->Object().Find("Rows/Content/Cell 0/Troop 1")) != nullptr; }));
     ASSERT_TRUE(PlayerInput::Tap(*cell)) << Topmost(*cell);
 
     ASSERT_TRUE(Showing(UIBarracksDetailsPopup::kScreenName)) << Current();
@@ -67,7 +68,8 @@ TEST_F(TroopDetailsTapsTest, ATroopsTapOpensItsDetailsWhoseTrainStartsTheTrainin
     EXPECT_EQ(SettledLayoutProblemsUnder("/" + std::string(UIBarracksDetailsPopup::kScreenName) + "/"), "");
 
     auto* panel = details->_panel.Get();
-    ASSERT_TRUE(Pump([&] { return panel->Object().ActiveInHierarchy() && panel->_trainButton->interactable; }));
+    ASSERT_TRUE(
+        Pump([&] { return panel->Object().ActiveInHierarchy() && panel->_trainButton->interactable; }));
     const std::uint32_t amount = panel->Training().Compute().amount;
     ASSERT_GT(amount, 0u);
     ASSERT_TRUE(PlayerInput::Tap(panel->_trainButton->Object())) << Topmost(panel->_trainButton->Object());

@@ -69,7 +69,7 @@ void UIBarracksDetailsPopup::RefreshView() {
     bigImage_.Stop();
     if (Object().ActiveInHierarchy())
         bigImage_ = StartRoutine(LoadBigImage("troop_tier_" + std::to_string(troop_->Tier) + "_" +
-                                          std::to_string(troop_->Type) + "_big"));
+                                              std::to_string(troop_->Type) + "_big"));
     if (Image* rank = _troopRank.Get()) {
         rank->spriteName = "icon_unit_rank" + std::to_string(troop_->Tier);
         rank->atlasName = "UIAtlas";
@@ -120,7 +120,8 @@ Routine UIBarracksDetailsPopup::LoadBigImage(std::string address) {
     image->color.a = 0;
     AssetLoadHandle load = Addressables::Instance().LoadAssetAsync<Sprite>(address);
     while (!load->IsDone()) co_await NextFrame{};
-    const SpritePtr sprite = load->Status() == AsyncOperationStatus::Succeeded ? load->Result<Sprite>() : nullptr;
+    const SpritePtr sprite =
+        load->Status() == AsyncOperationStatus::Succeeded ? load->Result<Sprite>() : nullptr;
     Addressables::Release(load);
     if (SceneObject* shown = loadingCircle.Get()) Destroy(shown);
     image = _troopBigImage.Get();
@@ -156,7 +157,8 @@ SceneObject* UIBarracksDetailsPopup::Build(SceneObject& parent) {
     screen->_troopType = Weak<Text>(Label("Type Label", root, {360, 60}, {-280, 220}, 28));
     screen->_typeIcon = Weak<Image>(Picture("Type Icon", root, {60, 60}, {-50, 220}));
     screen->_strongAgainstText = Weak<Text>(Label("Strong Label", root, {360, 60}, {-280, 150}, 28));
-    screen->_strongAgainstContainer = Weak<SceneObject>(MakeRect("Strong Icons", root, {400, 60}, {150, 150}));
+    screen->_strongAgainstContainer =
+        Weak<SceneObject>(MakeRect("Strong Icons", root, {400, 60}, {150, 150}));
     screen->_weakAgainstText = Weak<Text>(Label("Weak Label", root, {360, 60}, {-280, 80}, 28));
     screen->_weakAgainstContainer = Weak<SceneObject>(MakeRect("Weak Icons", root, {400, 60}, {150, 80}));
     screen->_upkeepLabel = Weak<Text>(Label("Upkeep Label", root, {360, 60}, {-280, 10}, 28));

@@ -501,6 +501,10 @@ void ItemDisplayWithTooltip::SetTooltip(const std::string& title, const std::str
     TooltipTrigger* trigger = TooltipTriggerOf();
     SetTextTooltipOptions(trigger->Object(), desc.empty() ? "CleanSimpleJustTitle" : "CleanSimpleTitle",
                           TooltipPosition::Above);
+    // A tap beside a cell's tooltip puts it away: in a list of rewards nothing else would close
+    // it, and it would stay over the rows the player reads next.
+    trigger->options.blocking = true;
+    trigger->options.staysOpen = false;
     trigger->SetText("TitleText", title);
     // A recycled cell must not keep the description of the item it showed before.
     trigger->SetText("BodyText", desc);

@@ -11,6 +11,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/geometry.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
 #include "profile/settings/ui_component_options_toggle.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -59,8 +60,23 @@ void UIExpandablePushCategory::OnToggle() {
 
 void UIExpandablePushCategory::SetExpandedState() {
     if (SceneObject* icon = _toggleIcon.Get()) {
-        if (auto* rect = icon->GetComponent<RectTransform>())
-            rect->localRotation = Quaternion::AboutZ(_isExpanded ? -90.f : 0.f);
+        // The icon turns to -90 degrees when expanded and back to 0 when collapsed, over 0.3 s.
+        Weak<UIExpandablePushCategory> self(this);
+        TweenTo(
+            [self] {
+                const UIExpandablePushCategory* category = self.Get();
+                return category != nullptr ? category->_toggleAngle : 0.0f;
+            },
+            [self](float angle) {
+                UIExpandablePushCategory* category = self.Get();
+                SceneObject* turned = category != nullptr ? category->_toggleIcon.Get() : nullptr;
+                if (turned == nullptr) return;
+                category->_toggleAngle = angle;
+                if (auto* rect = turned->GetComponent<RectTransform>())
+                    rect->localRotation = Quaternion::AboutZ(angle);
+            },
+            _isExpanded ? -90.0f : 0.0f, 0.3f)
+            ->SetTarget(icon);
     }
     if (Image* background = _background.Get()) background->color = _isExpanded ? kExpanded : kNormal;
     SceneObject* view = _expandedView.Get();

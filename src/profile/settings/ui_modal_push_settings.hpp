@@ -38,6 +38,8 @@ class UIExpandablePushCategory : public Component {
     Weak<SceneObject> _expandedView;
     bool _isExpanded = false;
     bool _togglesBuilt = false;
+    // The toggle icon's turn about z, in degrees, which the expand and collapse tween.
+    float _toggleAngle = 0;
     PushSettingsList _items;
 
     void Set(std::uint32_t categoryId);

@@ -49,6 +49,7 @@
 #include "store/ui/window/ui_drawer_use_game_tokens.hpp"
 #include "store/webshop/ui_component_web_shop_auth_token.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
@@ -410,9 +411,10 @@ void UIWindowStore::LeaveSubSection(StoreTab tab) {
     const std::vector<SectionList>& lists = _sections[tab];
     if (std::any_of(lists.begin(), lists.end(), [](const SectionList& list) { return ListShown(list); })) {
         ShowSection(tab);
-    } else {
-        SetupTabs();
+        return;
     }
+    // No sub-tab of the tab on screen is offered any more: the store closes.
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
 }
 
 void UIWindowStore::FillCards(SectionList& list) {

@@ -70,17 +70,19 @@ TEST_F(ItemCellsTest, TheLootExtrasOfAPurchaseReport) {
     EXPECT_EQ(cell->_icon->atlasName, "items_tex");
 }
 
-TEST_F(ItemCellsTest, ATooltipCellOpensAStayingTooltipAboveItAndARecycledCellDropsTheOldDescription) {
+// The cell's tooltip is put away by a tap beside it (it blocks the screen and does not stay open):
+// in a list of rewards nothing else would close it.
+TEST_F(ItemCellsTest, ATooltipCellOpensATooltipAboveItThatATapClosesAndARecycledCellDropsTheOldDescription) {
     ItemDisplayWithTooltip* cell = Make(&item_cells::BuildTooltipCell);
     cell->SetTooltip("Food", "Gives 1,000 food");
     const TooltipTrigger* trigger = cell->TooltipTriggerOf();
     const TooltipOptions& options = trigger->options;
     EXPECT_EQ(options.styleName, "CleanSimpleTitle");
-    EXPECT_FALSE(options.blocking);
+    EXPECT_TRUE(options.blocking);
     EXPECT_EQ(options.position, TooltipPosition::Above);
     EXPECT_EQ(options.alignment, TooltipAlignment::Middle);
     EXPECT_EQ(options.maxTextWidth, 300);
-    EXPECT_TRUE(options.staysOpen);
+    EXPECT_FALSE(options.staysOpen);
     EXPECT_TRUE(options.openedByCode);
     EXPECT_EQ(trigger->Parameters().at("BodyText"), "Gives 1,000 food");
 

@@ -32,6 +32,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
 #include "store/ui/cards/ui_component_red_ribbon.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"

@@ -39,6 +39,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "platform/widgets/tween.hpp"
 #include "store/tavern/ui_gift_reveal.hpp"

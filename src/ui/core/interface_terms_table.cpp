@@ -3308,6 +3308,8 @@ std::span<const Term> BuiltIn() {
         {"SendReinforcementsHome", "Send home"},
         {"NoTroopsToSend", "You have no troops to send."},
         {"Upkeep", "Upkeep"},
+        {"DailyTasksDestroyMonster", "Defeat {AMOUNT} monsters"},
+        {"DailyTasksDestroyMonsterSingle", "Defeat a monster"},
     };
     // clang-format on
     return kTerms;

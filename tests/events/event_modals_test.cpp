@@ -256,6 +256,22 @@ TEST_F(EventModalsTest, TheRewardsClaimTheUserThenTheAllianceAFrameLater) {
     EXPECT_FALSE(kvk->AllianceDetails->HasClaimableLeaderBoardPrize());
 }
 
+// Closed, the rewards modal puts its rows back in the list's pool.
+TEST_F(EventModalsTest, AClosedRewardsModalReleasesItsRows) {
+    auto kvk = std::make_shared<KvKEventKind>(ModalsParse(R"({"id": 46, "scope": "kvk", "kingdoms": [12, 5],
+        "solo": {"claimableLeaderboardPrize": {"claimed": 0}, "prizesTop100": {"1": [], "2": []}}})"));
+    ASSERT_NE(OpenRankings(GameEvent::EventScope::KVKEvent, kvk), nullptr);
+    events_screens::OpenModalEventRewards(EventRewardType::Event, 2, 7);
+    UIModalEventRewards* rewards = Shown<UIModalEventRewards>(UIModalEventRewards::kScreenName);
+    ASSERT_NE(rewards, nullptr);
+    RecyclingList* list = rewards->_scroller.Get();
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < 200 && list->ActiveCellViews().empty(); ++i) Steps(1);
+    ASSERT_FALSE(list->ActiveCellViews().empty()) << "the rows are laid out after the modal opens";
+    rewards->Object().SetActive(false);
+    EXPECT_TRUE(list->ActiveCellViews().empty());
+}
+
 TEST_F(EventModalsTest, ARefusedRewardsClaimReenablesTheButtonWithoutAToast) {
     auto wonder = std::make_shared<SuperWonderEventKind>(ModalsParse(
         R"({"id": 45, "scope": "superwonder", "solo": {"claimableLeaderboardPrize": {"claimed": 0},

@@ -339,6 +339,7 @@ TEST_F(UIEventDetailsTest, ACrossPromotionStartOpensOnlyAnHttpsLink) {
     } cases[] = {
         {0, R"({"code":200,"msg":{"oneLink":"https://promo.example/1"}})", 1,
          event_rows::ExternalStatus::Active},
+        {1, R"({"code":200,"msg":{"oneLink":5}})", 0, event_rows::ExternalStatus::NotStarted},
         {1, R"({"code":200,"msg":{}})", 0, event_rows::ExternalStatus::NotStarted},
         {2, R"({"code":200,"msg":{"oneLink":"http://promo.example/3"}})", 0,
          event_rows::ExternalStatus::Active},

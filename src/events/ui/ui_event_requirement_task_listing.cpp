@@ -342,8 +342,9 @@ Routine UIEventRequirementTaskListing::IExternalGo(std::int32_t eventId, std::in
         TaskErrorToast();
         co_return;
     }
+    // Without a link text the task stays as it is.
     const JsonNode* oneLink = tj::Member(response.Message(), "oneLink");
-    if (oneLink == nullptr) co_return;
+    if (oneLink == nullptr || !oneLink->is_string()) co_return;
     const std::optional<std::string> link = event_rows::TaskLink(oneLink);
     _externalTask->UpdateStatus(GameEventExternalTask::TaskStatus::Active);
     _external.status = External::Active;

@@ -72,6 +72,7 @@ void UIModalEventRewards::OnEnable() {
 
 void UIModalEventRewards::OnDisable() {
     _reload.Dispose();
+    if (RecyclingList* list = _scroller.Get()) list->ReleaseActiveCellViews();
     _sendKvKScope = false;
     _hasUserReward = false;
     _hasAllianceReward = false;

@@ -3310,6 +3310,8 @@ std::span<const Term> BuiltIn() {
         {"Upkeep", "Upkeep"},
         {"DailyTasksDestroyMonster", "Defeat {AMOUNT} monsters"},
         {"DailyTasksDestroyMonsterSingle", "Defeat a monster"},
+        {"AvaEventRankingsTop10PlayersRewards", "Top 10 players' rewards"},
+        {"AvaEventRankingsTop10PlayersRewardsDescription", "The ten players of your alliance with the most points in the battle win these rewards."},
     };
     // clang-format on
     return kTerms;

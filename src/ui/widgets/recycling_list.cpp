@@ -79,13 +79,18 @@ void RecyclingList::SetViewportHeight(float height, float position) {
     SetScrollPosition(position);
 }
 
-void RecyclingList::ReloadData(float scrollPositionFactor) {
-    ++reloads_;
+void RecyclingList::ReleaseActiveCellViews() {
     for (const Weak<RecyclingCellView>& weak : std::vector<Weak<RecyclingCellView>>(active_)) {
         if (RecyclingCellView* view = weak.Get()) Recycle(*view);
     }
     active_.clear();
     sizes_.clear();
+    laidOutAt_ = -1;
+}
+
+void RecyclingList::ReloadData(float scrollPositionFactor) {
+    ++reloads_;
+    ReleaseActiveCellViews();
     const std::int32_t count = Delegate ? std::max(0, Delegate->GetNumberOfCells(*this)) : 0;
     for (std::int32_t i = 0; i < count; ++i)
         sizes_.push_back(std::max(0.0f, Delegate->GetCellViewSize(*this, i)));

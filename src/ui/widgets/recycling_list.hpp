@@ -57,6 +57,9 @@ class RecyclingList : public Component {
     // Rebuilds every row view from the source; the position moves to `scrollPositionFactor` of the
     // extent (0 the top, 1 the end).
     void ReloadData(float scrollPositionFactor = 0);
+    // Puts every active row view back in the pool, inactive, and forgets the rows: nothing is laid
+    // out until the next ReloadData.
+    void ReleaseActiveCellViews();
     // Runs RefreshCellView on every active view, in row order.
     void RefreshActiveCellViews();
     // Moves at once so that the row is at the top (as far as the extent allows), lays out the

@@ -269,7 +269,7 @@ TEST_F(StoreResourceTroveLastDayTapsTest, ATroveThatEndsWhileShownGivesWayToTheT
     ASSERT_TRUE(Pump([] { return Row("90") != nullptr; }));
     PassMidnight();
     // The server ends the trove; the store leaves its sub-tab for another of the permanent events
-    // tab, or, with none left, lays the tab out away.
+    // tab, or, with none left, closes.
     ASSERT_TRUE(Pump([] { return !UIResourceTroveStoreSection::Available(); }));
     const std::string path = Store()->Object().Path();
     ASSERT_TRUE(Pump([&] {
@@ -286,11 +286,13 @@ TEST_F(StoreResourceTroveLastDayTapsTest, ATroveThatEndsWhileShownGivesWayToTheT
         EXPECT_TRUE(std::any_of(lists.begin(), lists.end(), [](const UIWindowStore::SectionList& list) {
             return list.object.Get() != nullptr && list.object->ActiveInHierarchy();
         })) << "another sub-section shows";
+        EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
     } else {
-        EXPECT_NE(Store()->CurrentTab, StoreTab::PermanentEvents);
-        EXPECT_FALSE(PlayerInput::Find(path + "/Tabs/Tab - Permanent Events")->ActiveInHierarchy());
+        EXPECT_TRUE(Pump([] {
+            const UIWindowStore* store = Store();
+            return store == nullptr || !store->Object().ActiveInHierarchy();
+        })) << "the store closes";
     }
-    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 }
 
 TEST_F(StoreResourceTroveLastDayTapsTest, ATroveThatEndsWhileAnotherSubTabShowsLeavesTheRow) {

@@ -14,6 +14,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/picture_loads.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::military {
@@ -112,19 +113,9 @@ void UIBarracksDetailsPopup::FillIcons(SceneObject* container, bool strong) {
 }
 
 Routine UIBarracksDetailsPopup::LoadBigImage(std::string address) {
+    if (_troopBigImage.Get() == nullptr) co_return;
+    const SpritePtr sprite = co_await LoadPictureBehindCircle(_troopBigImage, address);
     Image* image = _troopBigImage.Get();
-    if (image == nullptr) co_return;
-    // The circle turns over the transparent picture until it is in.
-    Image* circle = Picture("Loading Circle", &image->Object(), {80, 80}, {}, "loading_circle");
-    Weak<SceneObject> loadingCircle(&circle->Object());
-    image->color.a = 0;
-    AssetLoadHandle load = Addressables::Instance().LoadAssetAsync<Sprite>(address);
-    while (!load->IsDone()) co_await NextFrame{};
-    const SpritePtr sprite =
-        load->Status() == AsyncOperationStatus::Succeeded ? load->Result<Sprite>() : nullptr;
-    Addressables::Release(load);
-    if (SceneObject* shown = loadingCircle.Get()) Destroy(shown);
-    image = _troopBigImage.Get();
     if (image == nullptr) co_return;
     if (!sprite) {
         // Without its art the picture shows its name, as every missing picture does.

@@ -20,6 +20,7 @@
 #include "ui/ports/store_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/item_cell.hpp"
+#include "ui/widgets/picture_loads.hpp"
 #include "ui/widgets/reward_cells.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -134,19 +135,9 @@ Routine UIModalPurchaseBattlePass::IScrollRewardsToStart() {
 }
 
 Routine UIModalPurchaseBattlePass::ILoadCommanderImage(std::string address) {
+    if (_commanderImage.Get() == nullptr) co_return;
+    const SpritePtr sprite = co_await LoadPictureBehindCircle(_commanderImage, address);
     Image* image = _commanderImage.Get();
-    if (image == nullptr) co_return;
-    // The circle turns over the transparent picture until it is in.
-    Image* circle = views::Picture("Loading Circle", &image->Object(), {80, 80}, {}, "loading_circle");
-    Weak<SceneObject> loadingCircle(&circle->Object());
-    image->color.a = 0;
-    AssetLoadHandle load = Addressables::Instance().LoadAssetAsync<Sprite>(address);
-    while (!load->IsDone()) co_await NextFrame{};
-    const SpritePtr sprite =
-        load->Status() == AsyncOperationStatus::Succeeded ? load->Result<Sprite>() : nullptr;
-    Addressables::Release(load);
-    if (SceneObject* shownCircle = loadingCircle.Get()) Destroy(shownCircle);
-    image = _commanderImage.Get();
     if (image == nullptr) co_return;
     if (!sprite) {
         log::Warn("[events] the commander picture {} did not load", address);

@@ -9,6 +9,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/widgets/picture_loads.hpp"
 
 namespace bluegray {
 namespace {
@@ -35,17 +36,11 @@ Routine CommanderImageHelper::SetupAsync(std::shared_ptr<Commander> cmd, unsigne
     image->color = Color{restColor_.r, restColor_.g, restColor_.b, 0};
     loading_ = true;
     const std::string address = cmd->LargeImagePath();
-    AssetLoadHandle load = Addressables::Instance().LoadAssetAsync<Sprite>(address);
-    while (!load->IsDone()) co_await NextFrame{};
-    if (generation != generation_) {
-        Addressables::Release(load);
-        co_return;
-    }
+    const SpritePtr sprite = co_await LoadSprite(address);
+    // A later setup has taken the picture over.
+    if (generation != generation_) co_return;
     loading_ = false;
     image = commanderFullmage.Get();
-    const SpritePtr sprite =
-        load->Status() == AsyncOperationStatus::Succeeded ? load->Result<Sprite>() : nullptr;
-    Addressables::Release(load);
     if (image == nullptr) co_return;
     if (sprite) {
         if (SceneObject* circle = loadingCircle.Get()) circle->SetActive(false);
@@ -105,16 +100,10 @@ Routine CommanderImageHelperLight::SetupAsync(std::string address, unsigned gene
     }
     image->color = Color{restColor_.r, restColor_.g, restColor_.b, 0};
     loading_ = true;
-    AssetLoadHandle load = Addressables::Instance().LoadAssetAsync<Sprite>(address);
-    while (!load->IsDone()) co_await NextFrame{};
-    if (generation != generation_) {
-        Addressables::Release(load);
-        co_return;
-    }
+    const SpritePtr sprite = co_await LoadSprite(address);
+    // A later setup has taken the picture over.
+    if (generation != generation_) co_return;
     loading_ = false;
-    const SpritePtr sprite =
-        load->Status() == AsyncOperationStatus::Succeeded ? load->Result<Sprite>() : nullptr;
-    Addressables::Release(load);
     if (SceneObject* spinner = spinner_.Get()) Destroy(spinner);
     spinner_ = {};
     loaded_ = true;

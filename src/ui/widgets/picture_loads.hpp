@@ -11,6 +11,9 @@ namespace bluegray {
 
 class Image;
 
+// Loads the sprite at `address`; answers none when it did not load.
+Task<SpritePtr> LoadSprite(std::string address);
+
 // Loads the sprite at `address` for `image`: the picture is made transparent, a loading circle turns
 // over it until the load ends, then the circle goes. Answers the sprite, or none when it did not
 // load or the picture went away; showing it is the caller's.

@@ -15,6 +15,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "ui/widgets/localized_text.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -120,8 +121,7 @@ void UIModalAllianceWarehouse::ShowTooltip(bool showTooltip) {
     Button* info = _button.Get();
     if (info == nullptr) return;
     SceneObject& object = info->Object();
-    auto* trigger = object.GetComponent<TooltipTrigger>();
-    if (trigger == nullptr) trigger = object.AddComponent<TooltipTrigger>();
+    TooltipTrigger* trigger = &TooltipTriggerOn(object);
     const auto& settings = Game::Instance().AllianceResearchSettings;
     std::string body = texts::Term("AllianceWarehouseTooltipDescription");
     if (const auto at = body.find("{AMOUNT}"); at != std::string::npos)

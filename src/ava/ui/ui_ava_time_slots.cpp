@@ -18,6 +18,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -48,8 +49,7 @@ void AvASlotInfoOnTap(Button& info, std::string titleKey, std::string bodyKey) {
                                         titleKey = std::move(titleKey), bodyKey = std::move(bodyKey)] {
         SceneObject* button = object.Get();
         if (button == nullptr) return;
-        auto* trigger = button->GetComponent<TooltipTrigger>();
-        if (trigger == nullptr) trigger = button->AddComponent<TooltipTrigger>();
+        TooltipTrigger* trigger = &TooltipTriggerOn(*button);
         if (!titleKey.empty()) trigger->SetText("TitleText", texts::Term(titleKey));
         trigger->SetText("BodyText", texts::Term(bodyKey));
         trigger->ShowTooltip();

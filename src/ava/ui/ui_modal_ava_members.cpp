@@ -24,6 +24,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_close_window_button.hpp"
 #include "ui/widgets/localized_text.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -243,8 +244,7 @@ SceneObject* UIModalAvAMembers::Build(SceneObject& parent) {
     info->onClick.AddPersistentListener([object = Weak<SceneObject>(&info->Object())] {
         SceneObject* button = object.Get();
         if (button == nullptr) return;
-        auto* trigger = button->GetComponent<TooltipTrigger>();
-        if (trigger == nullptr) trigger = button->AddComponent<TooltipTrigger>();
+        TooltipTrigger* trigger = &TooltipTriggerOn(*button);
         trigger->SetText("TitleText", texts::Term("Members"));
         trigger->SetText("BodyText", texts::Term("AvAChooseMembersInfo"));
         trigger->ShowTooltip();

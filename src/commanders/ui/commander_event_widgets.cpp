@@ -18,6 +18,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "ui/ports/items_port.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/troops_and_commanders_common_data.hpp"
 
 namespace bluegray {
@@ -75,8 +76,7 @@ void CommanderEventPrize::SetTooltip() {
     CommanderPopupButton* button = _rewardListing.Get();
     if (button == nullptr || !_commander) return;
     SceneObject& object = button->Object();
-    TooltipTrigger* trigger = object.GetComponent<TooltipTrigger>();
-    if (trigger == nullptr) trigger = object.AddComponent<TooltipTrigger>();
+    TooltipTrigger* trigger = &TooltipTriggerOn(object);
     trigger->SetText("TitleText", Utils::EscapeRichText(_commander->Name()));
     trigger->SetText("BodyText", texts::Term("CommanderFullName10ShortDescription"));
     // A clean card with a title over the middle of the avatar, at most 300 wide; it does not

@@ -18,6 +18,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/troops_and_commanders_common_data.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -200,8 +201,7 @@ void CommanderPopupButton::ForceHideElementsForEventPrizeDisplay() {
 void CommanderPopupButton::SetNameTooltip() {
     if (!AttachedCommander) return;
     SceneObject& object = Object();
-    TooltipTrigger* trigger = object.GetComponent<TooltipTrigger>();
-    if (trigger == nullptr) trigger = object.AddComponent<TooltipTrigger>();
+    TooltipTrigger* trigger = &TooltipTriggerOn(object);
     trigger->SetText("TitleText", Utils::EscapeRichText(AttachedCommander->Name()));
     if (Button* tap = object.GetComponent<Button>()) {
         tap->onClick.RemoveAllListeners();

@@ -25,6 +25,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -272,8 +273,7 @@ void UIWindowCommanderAutoEquip::UpdateToggle(bool isOn) {
 void UIWindowCommanderAutoEquip::OnInfoClick() {
     Button* info = _infoButton.Get();
     if (info == nullptr) return;
-    auto* trigger = info->Object().GetComponent<TooltipTrigger>();
-    if (trigger == nullptr) trigger = info->Object().AddComponent<TooltipTrigger>();
+    TooltipTrigger* trigger = &TooltipTriggerOn(info->Object());
     trigger->SetText("BodyText", texts::Term("AutoequipOtherCommandersCheckboxInfo"));
     trigger->ShowTooltip();
 }

@@ -42,6 +42,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/reward_cells.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -694,8 +695,7 @@ void UIEventListing::ShowInformationModal() {
 void UIEventListing::SetTooltip(const std::string& bodyText, bool showTooltip, TooltipPosition tipPosition) {
     Button* button = _informationButton.Get();
     if (button == nullptr) return;
-    auto* trigger = button->Object().GetComponent<TooltipTrigger>();
-    if (trigger == nullptr) trigger = button->Object().AddComponent<TooltipTrigger>();
+    TooltipTrigger* trigger = &TooltipTriggerOn(button->Object());
     trigger->SetEnabled(true);
     trigger->options.styleName = "CleanSimpleNoTitle";
     trigger->options.position = tipPosition;

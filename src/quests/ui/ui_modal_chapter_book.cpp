@@ -112,8 +112,7 @@ void UIChapterBookMissionRewardListing::Set(const std::string& resId, std::int32
 
 void UIChapterBookMissionRewardListing::SetTooltip(SceneObject& object, const std::string& title,
                                                    const std::string& description) {
-    TooltipTrigger* trigger = object.GetComponent<TooltipTrigger>();
-    if (trigger == nullptr) trigger = object.AddComponent<TooltipTrigger>();
+    TooltipTrigger* trigger = &TooltipTriggerOn(object);
     trigger->SetText("TitleText", title);
     trigger->SetText("BodyText", description);
     TooltipOptions& options = trigger->options;

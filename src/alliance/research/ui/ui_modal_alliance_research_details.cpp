@@ -31,6 +31,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -179,8 +180,7 @@ void UIAllianceResearchItemListing::Set(const std::string& resourceId, std::int6
 }
 
 void UIAllianceResearchItemListing::ShowTooltip() const {
-    auto* trigger = const_cast<SceneObject&>(Object()).GetComponent<TooltipTrigger>();
-    if (trigger == nullptr) trigger = const_cast<SceneObject&>(Object()).AddComponent<TooltipTrigger>();
+    TooltipTrigger* trigger = &TooltipTriggerOn(const_cast<SceneObject&>(Object()));
     trigger->SetText("TitleText", title_);
     trigger->SetText("BodyText", description_);
     trigger->ShowTooltip();

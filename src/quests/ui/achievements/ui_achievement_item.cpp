@@ -23,6 +23,7 @@
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/reward_cells_port.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -115,8 +116,7 @@ void UIAchievementItem::SetForPlayerProfile(DisplayType displayType, std::shared
 void UIAchievementItem::OnShowTooltip(bool showTooltip, bool showTooltipAtBottom) {
     Button* button = _button.Get();
     if (button == nullptr) return;
-    auto* trigger = button->Object().GetComponent<TooltipTrigger>();
-    if (trigger == nullptr) trigger = button->Object().AddComponent<TooltipTrigger>();
+    TooltipTrigger* trigger = &TooltipTriggerOn(button->Object());
     trigger->options.styleName = "CleanSimpleJustTitle";
     trigger->SetText("TitleText", _achievement ? _achievement->GetTitle() : std::string());
     trigger->options.blocking = false;

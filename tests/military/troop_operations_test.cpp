@@ -111,8 +111,8 @@ TEST_F(TroopOperationsTest, TrainingBodiesRoutesAndReplies) {
         ASSERT_EQ(sent.size(), before + 1) << c.body;
         EXPECT_EQ(boost::json::serialize(sent.back().body), c.body);
         Answer(c.route, c.reply);
-        std::vector<std::string> expected{"event trainTroops amount=" + std::to_string(c.amount) + " tier=" +
-                                          std::to_string(c.tier) + " type=" + std::to_string(c.type)};
+        std::vector<std::string> expected{"event trainTroops Amount=" + std::to_string(c.amount) + " Tier=" +
+                                          std::to_string(c.tier) + " Type=" + std::to_string(c.type)};
         expected.insert(expected.end(), c.counted.begin(), c.counted.end());
         EXPECT_EQ(services.calls, expected) << c.body;
         const bool accepted = !c.counted.empty();

@@ -83,7 +83,7 @@ Routine TroopOperations::IStartTrain(std::uint32_t tier, std::uint32_t type, std
     Response response;
     TroopServices().SendAttributionEvent(
         "trainTroops",
-        {{"tier", std::to_string(tier)}, {"type", std::to_string(type)}, {"amount", std::to_string(amount)}});
+        {{"Tier", std::to_string(tier)}, {"Type", std::to_string(type)}, {"Amount", std::to_string(amount)}});
     co_await TroopRequests::Train(tier, type, amount, response, goldCost, upgradeFrom);
     if (response.Code() != Response::OK) {
         TroopToast("Error", "ActionNotCompleted", "error_icon");

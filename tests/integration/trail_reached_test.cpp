@@ -45,6 +45,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "platform/widgets/tree_dump.hpp"
+#include "trail/journey/character_cards.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/party/floating_number.hpp"
 #include "trail/party/party_and_wagon.hpp"
@@ -439,6 +440,17 @@ TEST_F(TrailReachedTest, AOneMemberChoiceListsThePartyAndTheTrailCanBeVisitedAnd
     ASSERT_TRUE(Wait([] { return TrailViewAt(14, -0.28f, -0.331f); })) << "the view closes in on the party";
     EXPECT_EQ(TextAt(kOverlay + std::string("/Event Choices/Prompt/Text")), "Who scouts upstream?");
     EXPECT_EQ(TextAt(kSecondMember + std::string("/Text")), "Amos");
+    // The party's cards stand over the list, drawn over the overlay, and clear of its rows.
+    using ZOLT::Veldtrek::UIComponentCharacterCards;
+    const auto cardsY = [] {
+        return ServiceLocator::Get<UIComponentCharacterCards>()
+            ->Object()
+            .GetComponent<RectTransform>()
+            ->anchoredPosition.y;
+    };
+    EXPECT_EQ(cardsY(), 700);
+    EXPECT_TRUE(ServiceLocator::Get<UIComponentCharacterCards>()->IsVisible());
+    EXPECT_EQ(SettledLayoutProblems(), "");
     const float amosHome = FigureX("Character 2");
     ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kSecondMember); }));
     // Amos walks out to the river bank and talks the crossing over with the river folk: a line at
@@ -480,6 +492,7 @@ TEST_F(TrailReachedTest, AOneMemberChoiceListsThePartyAndTheTrailCanBeVisitedAnd
     ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
     ASSERT_TRUE(
         Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 8 && data.IsWalking(); }));
+    EXPECT_EQ(cardsY(), UIComponentCharacterCards::kRestY) << "back over the bottom menu";
 
     // Out to the city and in again: the second visit walks to the server's next event and is left
     // as the first was.

@@ -8,11 +8,13 @@
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "trail/journey/character_cards.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/ui/ui_component_destination_card.hpp"
 #include "trail/ui/ui_component_event_choice_button.hpp"
+#include "trail/ui/ui_component_outcome_overlay.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -24,6 +26,11 @@ constexpr float kHiddenY = -1500;
 constexpr float kButtonStep = 150;
 // From the top of the holder down: four buttons fit.
 constexpr float kFirstButtonY = 225;
+// While a member is picked the party's cards stand higher, over the member list; the prompt and
+// the members' rows fit under them.
+constexpr float kListingCardsY = 700;
+constexpr float kFirstMemberY = 120;
+constexpr float kMemberStep = 140;
 
 bool WithTheParty(const Character& character) {
     return !character.IsDead() && !character.HasDeserted();
@@ -77,13 +84,17 @@ UIComponentEventChoiceButton* UIComponentEventChoices::AddButton(bool withAvatar
     if (holder == nullptr) return nullptr;
     UIComponentEventChoiceButton* button = UIComponentEventChoiceButton::Build(*holder, withAvatar);
     if (RectTransform* rect = button->GetComponent<RectTransform>())
-        rect->anchoredPosition = {0, kFirstButtonY - kButtonStep * static_cast<float>(buttons_.size())};
+        rect->anchoredPosition = {0, withAvatar
+                                         ? kFirstMemberY - kMemberStep * static_cast<float>(buttons_.size())
+                                         : kFirstButtonY - kButtonStep * static_cast<float>(buttons_.size())};
     buttons_.emplace_back(button);
     return button;
 }
 
 void UIComponentEventChoices::Set(std::shared_ptr<ActiveEvent> activeEvent) {
     views::Show(_characterDescriptionHolder, false);
+    // Choices offered again after a member list: the cards go back over the bottom menu.
+    UIComponentOutcomeOverlay::PlaceCharacterCards(UIComponentCharacterCards::kRestY);
     _activeEvent = std::move(activeEvent);
     _buttonsCreated = false;
     ClearButtonHolder();
@@ -101,6 +112,9 @@ void UIComponentEventChoices::Set(std::shared_ptr<ActiveEvent> activeEvent) {
 }
 
 void UIComponentEventChoices::SetForCharacters(const EventChoice& choice) {
+    UIComponentOutcomeOverlay::PlaceCharacterCards(kListingCardsY);
+    if (ServiceLocator::Has<UIComponentCharacterCards>())
+        ServiceLocator::Get<UIComponentCharacterCards>()->Show(0);
     // The view closes in on the party, a little left and down, while a member is picked.
     if (VeldtrekCameraManager* cameras = VeldtrekCameraManager::Existing())
         cameras->ZoomInTrailCamera(VeldtrekCameraManager::kTrailRestingSize, 1.5f, -0.28f, -0.331f);
@@ -173,8 +187,9 @@ SceneObject* UIComponentEventChoices::Build(SceneObject& parent) {
     rect->anchorMin = rect->anchorMax = {0.5f, 0};
     rect->pivot = {0.5f, 0};
     auto* group = root->AddComponent<CanvasGroup>();
-    SceneObject* prompt = MakeRect("Prompt", root, {900, 90}, {0, 320});
-    Text* promptLabel = Label("Text", prompt, {900, 90}, {}, 34);
+    // The prompt shows only while a member is picked: under the raised cards.
+    SceneObject* prompt = MakeRect("Prompt", root, {900, 70}, {0, 175});
+    Text* promptLabel = Label("Text", prompt, {900, 70}, {}, 34);
     promptLabel->alignment = Text::Alignment::Center;
     SceneObject* holder = MakeRect("Buttons", root, {900, 600}, {0, -60});
     auto* choices = root->AddComponent<UIComponentEventChoices>();

@@ -8,6 +8,8 @@
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/event_system.hpp"
 #include "platform/widgets/page_container.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
@@ -30,6 +32,9 @@
 
 namespace bluegray::ZOLT::Veldtrek {
 namespace {
+
+// Just over the trail scene's canvas, under every popup of the game.
+constexpr int kRaisedCardsSorting = 11;
 
 VeldUIView* View() {
     return ServiceLocator::Has<VeldUIView>() ? ServiceLocator::Get<VeldUIView>() : nullptr;
@@ -378,9 +383,21 @@ Task<void> UIComponentOutcomeOverlay::ShowMapUntilClosed() {
 }
 
 void UIComponentOutcomeOverlay::PlaceCharacterCards(float y) {
-    if (UIComponentCharacterCards* cards = CharacterCards())
-        if (RectTransform* rect = cards->Object().GetComponent<RectTransform>())
-            rect->anchoredPosition = {0, y};
+    UIComponentCharacterCards* cards = CharacterCards();
+    if (cards == nullptr) return;
+    SceneObject& row = cards->Object();
+    if (RectTransform* rect = row.GetComponent<RectTransform>()) rect->anchoredPosition = {0, y};
+    // The trail view, which holds the row, lies under this overlay: raised, the row gets its own
+    // sorting and hit tests over it.
+    const bool raised = y != UIComponentCharacterCards::kRestY;
+    Canvas* canvas = row.GetComponent<Canvas>();
+    if (canvas == nullptr) {
+        if (!raised) return;
+        canvas = row.AddComponent<Canvas>();
+        row.AddComponent<GraphicRaycaster>();
+    }
+    canvas->overrideSorting = raised;
+    canvas->sortingOrder = raised ? kRaisedCardsSorting : 0;
 }
 
 Routine UIComponentOutcomeOverlay::DebugAnimations() {

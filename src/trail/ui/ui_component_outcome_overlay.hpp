@@ -80,6 +80,10 @@ class UIComponentOutcomeOverlay : public Component {
     // The pressed choice had no answer in time: the choices come back, with a notice saying so.
     void OnChoiceUnanswered();
 
+    // The party's cards with their bottom edge `y` over the screen's bottom. Away from their rest
+    // over the bottom menu they are drawn over this overlay.
+    static void PlaceCharacterCards(float y);
+
     // A development loop: both covers open and close every two seconds while the overlay lives.
     // Nothing of the game starts it.
     Routine DebugAnimations();
@@ -102,7 +106,6 @@ class UIComponentOutcomeOverlay : public Component {
     Routine ShowCardsOnceClosed(Weak<Image> cover);
     // Opens the trail map and waits until the player has closed it.
     Task<void> ShowMapUntilClosed();
-    static void PlaceCharacterCards(float y);
     Subscription activeEventUpdated_;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/text/constants.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "trail/journey/intro_message.hpp"
 #include "trail/journey/journey_management.hpp"
 #include "trail/journey/veldtrek_store_pack.hpp"
@@ -43,7 +44,9 @@ void TrailModule::Install(DomainContext& context) {
         {ZOLT::Veldtrek::VeldtrekStorePack::kScreenName, &ZOLT::Veldtrek::VeldtrekStorePack::Build,
          ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
     });
+    // The atlases stay registered while the module is installed.
     ZOLT::Veldtrek::ResourcesHelper::RegisterAtlases();
+    context.Keep(Subscription([] { ZOLT::Veldtrek::ResourcesHelper::UnregisterAtlases(); }));
     context.RegisterScene(std::string(Constants::VELDTREK_SCENE), &ZOLT::Veldtrek::BuildVeldtrekScene);
 }
 

@@ -164,6 +164,10 @@ void Resources::RegisterSprites(std::string path, std::string texture, std::vect
     sprites_[std::move(path)] = {std::move(texture), std::move(spriteNames)};
 }
 
+void Resources::Unregister(std::string_view path) {
+    if (const auto entry = entries_.find(path); entry != entries_.end()) entries_.erase(entry);
+}
+
 void Resources::Clear() {
     entries_.clear();
     sprites_.clear();

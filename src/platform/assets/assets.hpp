@@ -150,6 +150,8 @@ class Resources {
             std::move(path), Entry{std::type_index(typeid(T)),
                                    [make = std::move(make)]() -> std::shared_ptr<void> { return make(); }});
     }
+    // Forgets the asset at `path` (its loaded copies stay with whoever holds them).
+    void Unregister(std::string_view path);
     // The sprites of a texture at `path` (LoadAll of sprites).
     void RegisterSprites(std::string path, std::string texture, std::vector<std::string> spriteNames);
     void Clear();

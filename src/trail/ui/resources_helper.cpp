@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,12 @@ ResourcesHelper* ResourcesHelper::Build() {
     helper->Special = "VT Special";
     helper->SpecialBold = "VT Special Bold";
     return helper;
+}
+
+void ResourcesHelper::UnregisterAtlases() {
+    Resources& resources = Resources::Instance();
+    for (std::string_view name : {kUIAtlasTag, kCharactersTag, kCharacterAnimationsName})
+        resources.Unregister(name);
 }
 
 void ResourcesHelper::RegisterAtlases() {

@@ -56,6 +56,7 @@ class ResourcesHelper final : public ZOLT::Singleton<ResourcesHelper> {
     // The built-in resources' atlases: the two late-bound ones, with the pictures the trail's code
     // takes by name, and the figures' animations.
     static void RegisterAtlases();
+    static void UnregisterAtlases();
 
   protected:
     void OnEnable() override;

@@ -171,31 +171,35 @@ TEST(DomainModuleTest, ThePortListingNamesTheAnsweringDomainOrNeutral) {
     {
         Engine engine;
         GameRoot root(engine, GameRootOptions{});
-        EXPECT_EQ(PortLine("ItemCityPort").rfind("ItemCityPort  city (", 0), 0u) << PortLine("ItemCityPort");
-        EXPECT_EQ(PortLine("ResearchPort").rfind("ResearchPort  military (", 0), 0u)
-            << PortLine("ResearchPort");
-        EXPECT_EQ(PortLine("BoostersPort").rfind("BoostersPort  items (", 0), 0u) << PortLine("BoostersPort");
-        EXPECT_EQ(PortLine("QuestsPort").rfind("QuestsPort  quests (", 0), 0u) << PortLine("QuestsPort");
-        EXPECT_EQ(PortLine("MailPort").rfind("MailPort  mail (", 0), 0u) << PortLine("MailPort");
-        EXPECT_EQ(PortLine("StorePort").rfind("StorePort  store (", 0), 0u) << PortLine("StorePort");
-        EXPECT_EQ(PortLine("ItemVipPort").rfind("ItemVipPort  store (", 0), 0u) << PortLine("ItemVipPort");
-        EXPECT_EQ(PortLine("WebShopPort").rfind("WebShopPort  store (", 0), 0u) << PortLine("WebShopPort");
-        for (const char* port : {"ServicesPort", "AnalyticsPort", "AttributionPort", "CityServicesPort",
-                                 "military::MilitaryServicesPort", "store::StoreServicesPort"}) {
-            EXPECT_NE(PortLine(port).find("  services ("), std::string::npos)
-                << port << ": " << PortLine(port);
+        // Each port with the domain that answers it.
+        const struct {
+            const char* port;
+            const char* domain;
+        } answered[] = {
+            {"ItemCityPort", "city"},
+            {"ResearchPort", "military"},
+            {"BoostersPort", "items"},
+            {"QuestsPort", "quests"},
+            {"MailPort", "mail"},
+            {"StorePort", "store"},
+            {"ItemVipPort", "store"},
+            {"WebShopPort", "store"},
+            {"ServicesPort", "services"},
+            {"AnalyticsPort", "services"},
+            {"AttributionPort", "services"},
+            {"CityServicesPort", "services"},
+            {"military::MilitaryServicesPort", "services"},
+            {"store::StoreServicesPort", "services"},
+            {"EventServicesPort", "services"},
+            {"EventVideoRewardsPort", "events"},
+            {"TutorialPort", "tutorial"},
+            {"military::MilitaryTutorialPort", "tutorial"},
+            {"ChatPort", "chat"},
+        };
+        for (const auto& c : answered) {
+            const std::string expected = std::string(c.port) + "  " + c.domain + " (";
+            EXPECT_EQ(PortLine(c.port).rfind(expected, 0), 0u) << c.port << ": " << PortLine(c.port);
         }
-        EXPECT_EQ(PortLine("EventServicesPort").rfind("EventServicesPort  services (", 0), 0u)
-            << PortLine("EventServicesPort");
-        EXPECT_EQ(PortLine("EventVideoRewardsPort").rfind("EventVideoRewardsPort  events (", 0), 0u)
-            << PortLine("EventVideoRewardsPort");
-        EXPECT_EQ(PortLine("TutorialPort").rfind("TutorialPort  tutorial (", 0), 0u)
-            << PortLine("TutorialPort");
-        EXPECT_EQ(
-            PortLine("military::MilitaryTutorialPort").rfind("military::MilitaryTutorialPort  tutorial (", 0),
-            0u)
-            << PortLine("military::MilitaryTutorialPort");
-        EXPECT_EQ(PortLine("ChatPort").rfind("ChatPort  chat (", 0), 0u) << PortLine("ChatPort");
         (void)Ports::IsProvided<UnansweredPort>();
         const std::vector<std::string> lines = PortCatalog::Lines();
         EXPECT_NE(std::find_if(lines.begin(), lines.end(),

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/game/game_manager.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "marches/rallies/rally_window_rules.hpp"
 #include "marches/ui/ui_rally_list_item.hpp"
 #include "marches/ui/ui_window_rally_empty_screen.hpp"
@@ -151,6 +152,12 @@ std::vector<UIRallyListItem*> UIWindowRally::Rows() const {
 }
 
 void UIWindowRally::OnSelectTab(RallyType type) {
+    // The tab that is on answers the tap.
+    if (ToggleGroup* group = _toggleGroup.Get()) {
+        if (Toggle* active = group->ActiveToggle()) {
+            if (SceneObject* graphic = active->graphic.Get()) Utils::ScaleTarget(*graphic);
+        }
+    }
     // Loaded also when the tab is the one already named: the rows follow the tab that is on.
     _activeView = type;
     LoadView();

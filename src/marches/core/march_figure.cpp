@@ -97,6 +97,8 @@ void MarchLine::SetLine(GridVector start, GridVector finish, Type type) {
     drawn->start = {};
     drawn->end = {f.x - s.x, f.y - s.y, 0};
     if (!made_) {
+        // Segments, normals, culling and fog are the line renderer's own concern here: it draws
+        // every line it holds, always, as one flat band at its colour.
         made_ = true;
         lineMaterial =
             lineMaterial ? std::make_shared<LineMaterial>(*lineMaterial) : std::make_shared<LineMaterial>();

@@ -212,10 +212,12 @@ UIRallyListItem* UIRallyListItem::Build(SceneObject& parent, const std::string& 
         Weak<UIRallyListItemPlayer>(UIRallyListItemPlayer::Build(*row, "Owner", {-quarter, 95}));
     item->_rallyTarget =
         Weak<UIRallyListItemPlayer>(UIRallyListItemPlayer::Build(*row, "Target", {quarter, 95}));
-    item->_rallyIcon = Weak<Image>(Picture("Rally Icon", row, {56, 56}, {0, 150}));
     SceneObject* effect = MakeRect("Particles", row, {56, 56}, {0, 150});
     effect->AddComponent<ParticleSystemRenderer>();
     item->_particles = Weak<ParticleSystem>(effect->AddComponent<ParticleSystem>());
+    // The icon lies over the effect (its priority one above the effect's sorting order): it comes
+    // after the effect among the row's parts, which this engine draws in order.
+    item->_rallyIcon = Weak<Image>(Picture("Rally Icon", row, {56, 56}, {0, 150}));
     item->_ralliedTroops =
         Weak<Text>(Label("Rallied Troops", row, {width / 2 - 40, 40}, {-quarter, -30}, 26));
     SceneObject* info = MakeRect("Info", row, {width / 2 - 40, 40}, {quarter, -30});

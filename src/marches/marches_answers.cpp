@@ -22,7 +22,7 @@
 #include "marches/reinforcements/reinforcements_reading.hpp"
 #include "marches/reinforcements/ui_modal_reinforce_status.hpp"
 #include "marches/ui/ui_modal_incoming_march.hpp"
-#include "marches/ui/ui_window_rally.hpp"
+#include "marches/ui/ui_window_rally_details.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"

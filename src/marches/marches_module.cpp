@@ -22,6 +22,7 @@
 #include "marches/ui/ui_modal_scout.hpp"
 #include "marches/ui/ui_window_march_menu.hpp"
 #include "marches/ui/ui_window_rally.hpp"
+#include "marches/ui/ui_window_rally_details.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "model/ports/player_loader_events_port.hpp"
 #include "model/state/login_data_places.hpp"

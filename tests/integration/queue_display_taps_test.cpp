@@ -5,7 +5,7 @@
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "hud/queues/ui_component_new_queue_display_item.hpp"
 #include "integration/city_taps_fixture.hpp"
-#include "marches/ui/ui_window_rally.hpp"
+#include "marches/ui/ui_window_rally_details.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"

@@ -15,7 +15,9 @@
 #include "marches/core/march_slots.hpp"
 #include "marches/core/march_start.hpp"
 #include "marches/ports/select_troops_window.hpp"
+#include "marches/ui/ui_rally_list_item.hpp"
 #include "marches/ui/ui_window_rally.hpp"
+#include "marches/ui/ui_window_rally_details.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
@@ -26,6 +28,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -232,6 +235,14 @@ TEST_F(RallyPageTapsTest, TheAllianceMenusRallyEntriesOpenThePageOnTheirTabs) {
         ASSERT_TRUE(PlayerInput::Tap(named->Object()));
         Pump([n = 0]() mutable { return ++n > 20; });
         EXPECT_TRUE(Pump(listsTheTab)) << page->Rows().size() << " rows after the tap";
+        // The other tab, tapped, presses its mark in and lets it out again.
+        Toggle* other = war ? page->_defensiveRallyToggle.Get() : page->_offensiveRallyToggle.Get();
+        RectTransform* mark = other->graphic->GetComponent<RectTransform>();
+        ASSERT_NE(mark, nullptr);
+        ASSERT_TRUE(PlayerInput::Tap(other->Object()));
+        EXPECT_TRUE(Pump([&] { return mark->localScale.x < 0.99f; })) << mark->localScale.x;
+        EXPECT_TRUE(Pump([&] { return mark->localScale.x == 1; })) << mark->localScale.x;
+        EXPECT_TRUE(Pump([&] { return page->_activeView != tab; }));
     }
 }
 

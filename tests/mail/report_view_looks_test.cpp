@@ -18,6 +18,7 @@
 #include "mail/reports/report_scout.hpp"
 #include "mail/ui/reports/ui_mail_group_view.hpp"
 #include "model/ports/commander_names_port.hpp"
+#include "model/state/rally_member_report.hpp"
 #include "support/scoped_port.hpp"
 
 namespace bluegray::mail::report_views {

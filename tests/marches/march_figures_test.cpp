@@ -1,6 +1,6 @@
 // The march figures on the kingdom map: one figure per march id, refreshed only by a new stamp,
 // moved along its line as its time passes, removed the frame after arrival and when its cells
-// leave the view.
+// leave the view; each line drawn with its own copy of the figures' material, whose texture flows.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include "marches/core/march_manager.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/render/line_renderer.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/animator.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -70,6 +71,34 @@ TEST_F(MarchFiguresTest, AMarchWithoutTimeLeftIsGoneTheFrameAfterItCompletes) {
     engine.Step(0.1);  // removed
     EXPECT_EQ(manager->FindMarch(8), nullptr);
     EXPECT_TRUE(manager->Marches().empty());
+}
+
+TEST_F(MarchFiguresTest, EachLineDrawsWithItsOwnCopyOfTheMaterialWhoseTextureFlows) {
+    for (const char* id : {"7", "9"})
+        manager->AddMarch(FigureRecord(std::string(R"({"id": )") + id +
+                                       R"(, "type": 1, "xStart": 0, "yStart": 0, "xFinish": 1, "yFinish": 0,
+                                       "real_time": 600, "time_left": 500, "updatedAt": "a"})"));
+    const std::shared_ptr<LineMaterial> figures = manager->figureLineMaterial;
+    ASSERT_NE(figures, nullptr);
+    LineRenderer* line = manager->FindMarch(7)->marchLine->line.Get();
+    LineRenderer* other = manager->FindMarch(9)->marchLine->line.Get();
+    ASSERT_NE(line->material, nullptr);
+    EXPECT_NE(line->material, figures);
+    EXPECT_NE(line->material, other->material);
+    EXPECT_EQ(line->material, manager->FindMarch(7)->marchLine->lineMaterial);
+    EXPECT_EQ(line->material->texture, figures->texture);
+    EXPECT_FALSE(line->material->texture.empty());
+    EXPECT_EQ(line->material->renderQueue, MarchLine::kLineRenderQueue);
+    EXPECT_EQ(figures->renderQueue, LineMaterial{}.renderQueue);
+    // A repeat every 20 view units of the line.
+    EXPECT_FLOAT_EQ(line->material->textureScale.x, line->Length() / 20);
+    // The offset flows back 3 repeats a second, within one repeat; the figures' material stays.
+    engine.Step(0.1);
+    EXPECT_NEAR(line->material->textureOffset.x, -0.3f, 1e-4f);
+    for (int i = 0; i < 5; ++i) engine.Step(0.1);
+    EXPECT_NEAR(line->material->textureOffset.x, -0.8f, 1e-4f);
+    EXPECT_NEAR(other->material->textureOffset.x, -0.8f, 1e-4f);
+    EXPECT_EQ(figures->textureOffset.x, 0);
 }
 
 TEST_F(MarchFiguresTest, MarchesWhoseCellsLieWhollyOutsideTheViewAreRemoved) {

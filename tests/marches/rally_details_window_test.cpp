@@ -14,6 +14,7 @@
 #include "marches/marches_module.hpp"
 #include "marches/reinforcements/ui_expandable_troops_item.hpp"
 #include "marches/ui/ui_window_rally.hpp"
+#include "marches/ui/ui_window_rally_details.hpp"
 #include "model/state/game.hpp"
 #include "model/state/incoming_march.hpp"
 #include "model/state/texts.hpp"

@@ -1,7 +1,10 @@
 // Off-screen frames of small known screens, checked by probing pixels and where text ink lies.
 #include "display_fixture.hpp"
 
+#include <memory>
+
 #include "platform/render/camera.hpp"
+#include "platform/render/line_renderer.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_panel.hpp"
@@ -441,6 +444,40 @@ TEST_F(DisplayTest, AWorldSpaceCanvasIsDrawnAndTouchedWhereItsCameraShowsIt) {
     canvas->worldCamera = Weak<Camera>();
     EXPECT_PIXEL(Draw(), At(0, 0), Ground());
     EXPECT_EQ(PlayerInput::TopmostAt(At(0, 0)), nullptr);
+}
+
+TEST_F(DisplayTest, ATexturedLineDrawsItsMarksInFullAndTheyFlowWithTheOffset) {
+    // 400 pixels long, its texture repeated 4 times: a mark of 50 pixels every 100.
+    LineRenderer* line = MakeRect("Line", canvas_, {1, 1})->AddComponent<LineRenderer>();
+    line->start = {-200, 0, 0};
+    line->end = {200, 0, 0};
+    line->width = 20;
+    line->color = kRed;
+    display::Frame frame = Draw();
+    // Without a material: the plain band.
+    EXPECT_PIXEL(frame, At(-175, 0), kRed);
+    EXPECT_PIXEL(frame, At(-125, 0), kRed);
+    auto material = std::make_shared<LineMaterial>();
+    material->texture = "arrows";
+    material->textureScale = {4, 1};
+    line->material = material;
+    frame = Draw();
+    const auto faint = [&](Vector2 at) {
+        const Color32 pixel = frame.At(at);
+        return !Near(pixel, Bytes(kRed)) && !Near(pixel, Bytes(Ground())) && pixel.r > pixel.g;
+    };
+    for (const float x : {-175.0f, -75.0f, 25.0f, 125.0f}) EXPECT_PIXEL(frame, At(x, 0), kRed) << x;
+    for (const float x : {-125.0f, -25.0f, 75.0f, 175.0f}) EXPECT_TRUE(faint(At(x, 0))) << x;
+    // Half a repeat on, the marks lie where the gaps were.
+    material->textureOffset = {0.5f, 0};
+    frame = Draw();
+    EXPECT_TRUE(faint(At(-175, 0)));
+    EXPECT_PIXEL(frame, At(-125, 0), kRed);
+    // More repeats than the display draws one by one: the plain band again.
+    material->textureScale = {LineRenderer::kMaxDrawnRepeats * 2, 1};
+    frame = Draw();
+    EXPECT_PIXEL(frame, At(-175, 0), kRed);
+    EXPECT_PIXEL(frame, At(-125, 0), kRed);
 }
 
 }  // namespace

@@ -101,67 +101,6 @@ void CheckItemsGained(const JsonNode* side) {
 
 }  // namespace
 
-FortRallyMemberReward::FortRallyMemberReward(const JsonNode& node) {
-    ItemId = BattleInt(&node, "id");
-    if (BattleMember(&node, "amount") != nullptr) ItemAmount = BattleInt(&node, "amount");
-}
-
-mail::ScoutReportCommander::ScoutReportCommander(const JsonNode& node) {
-    Id = BattleUInt(&node, "id");
-    Level = BattleInt(&node, "level");
-    Rank = BattleInt(&node, "rank");
-    XpEarned = BattleInt(&node, "xpEarned");
-    if (const JsonNode* talents = BattleMember(&node, "talents");
-        talents != nullptr && talents->is_object()) {
-        for (const auto& talent : talents->get_object()) {
-            std::int32_t slot = 0;
-            const std::string_view key = talent.key();
-            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), slot);
-            if (error == std::errc{} && end == key.data() + key.size())
-                Talents[slot] = static_cast<std::int32_t>(BattleNumber(&talent.value()));
-        }
-    }
-}
-
-RallyMemberReport::RallyMemberReport(const JsonNode& data, std::string allianceAcronym)
-    : AllianceAcronym(std::move(allianceAcronym)) {
-    try {
-        TroopsCount = BattleUInt(&data, "troopsCount");
-    } catch (const ReportFormatError&) {
-        TroopsCount = 0;
-    }
-    LostPower = BattleUInt(&data, "troopsLostPower");
-    LostUpkeep = BattleUInt(&data, "troopsLostUpkeep");
-    TroopsLost = BattleUInt(&data, "troopsLostAmount");
-    TroopsKilledBy = BattleUInt(&data, "troopsKilledBy");
-    TroopsInjuredBy = BattleUInt(&data, "troopsInjuredBy");
-    if (const JsonNode* player = BattleMember(&data, "player"); player != nullptr && player->is_object()) {
-        ID = BattleUInt(player, "id");
-        Name = BattleText(player, "name");
-    }
-    if (const JsonNode* items = BattleMember(BattleMember(&data, "loot"), "items");
-        items && items->is_array())
-        for (const JsonNode& item : items->get_array())
-            if (item.is_object()) LootItems.emplace_back(item);
-    if (const JsonNode* commander = BattleMember(&data, "commander");
-        commander != nullptr && commander->is_object()) {
-        XpEarned = BattleUInt(commander, "xpEarned");
-        XpBonus = BattleUInt(commander, "xpBonus");
-        CommanderSide = BattleMember(commander, "side") != nullptr ? BattleInt(commander, "side") : OwnSide();
-        ScoutCommander = std::make_shared<mail::ScoutReportCommander>(*commander);
-        ScoutCommander->Side = CommanderSide;
-    }
-    const std::pair<std::shared_ptr<TroopsData>*, const char*> sets[] = {
-        {&AllTroops, "troops"},
-        {&TroopsKilled, "troopsKilled"},
-        {&TroopsImprisoned, "troopsImprisoned"},
-        {&TroopsRemaining, "troopsRemaining"},
-        {&TroopsInjured, "troopsInjured"},
-    };
-    for (const auto& [set, key] : sets)
-        if (const JsonNode* troops = BattleMember(&data, key)) *set = TroopsData::Create(troops);
-}
-
 const std::vector<std::vector<std::int32_t>>& ReportBattle::GeneralBonuses() {
     static const std::vector<std::vector<std::int32_t>> groups = {
         {13, 14, 15}, {34, 32, 33}, {19, 25, 37, 45}, {16, 22, 39, 46}, {18, 24, 38, 44}, {17, 23, 58, 59},

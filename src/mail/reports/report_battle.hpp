@@ -1,8 +1,8 @@
 // The battle report: one fight between players (an attack, or a rally on a player's city, a
 // gathering march or a wonder), read from the report entry's "details" with both sides, the side
 // the player sees it from, the result, each side's rows of numbers, the resources won or lost, the
-// combat bonuses the buffs comparison lists, and the title and subtitle. Also the side's member
-// (RallyMemberReport) with its loot and the commander snapshot, which other report kinds share.
+// combat bonuses the buffs comparison lists, and the title and subtitle. A side's members are the
+// model's records (model/state/rally_member_report.hpp), which other report kinds share.
 //
 // Points of attention:
 // - Format errors throw ReportFormatError: no "details", "attacker" or "defender" object, an
@@ -28,60 +28,13 @@
 #include "mail/reports/report_battle_side.hpp"
 #include "mail/reports/report_reads.hpp"
 #include "model/state/grid_vector.hpp"
+#include "model/state/rally_member_report.hpp"
 #include "model/state/troops_data.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {
 
 enum class ReportBattleResult : std::int32_t { Win = 0, Lose = 1, Draw = 2 };
-
-class FortRallyMemberReward {
-  public:
-    explicit FortRallyMemberReward(const JsonNode& node);
-    std::int32_t ItemId = 0;
-    std::int32_t ItemAmount = 1;
-};
-
-namespace mail {
-
-// The commander snapshot of a report. (The commanders' report widgets keep a smaller record of the
-// same name for what they draw; this one is the mail's, in its own namespace.)
-class ScoutReportCommander {
-  public:
-    explicit ScoutReportCommander(const JsonNode& node);
-    std::uint32_t Id = 0;
-    std::int32_t Level = 0;
-    std::int32_t Rank = 0;
-    std::int32_t XpEarned = 0;
-    std::map<std::int32_t, std::int32_t> Talents;
-    std::int32_t Side = 0;
-};
-
-}  // namespace mail
-
-class RallyMemberReport {
-  public:
-    RallyMemberReport(const JsonNode& data, std::string allianceAcronym);
-    std::uint32_t TroopsCount = 0;
-    std::uint32_t LostPower = 0;
-    std::uint32_t LostUpkeep = 0;
-    std::uint32_t TroopsLost = 0;
-    std::uint32_t TroopsKilledBy = 0;
-    std::uint32_t TroopsInjuredBy = 0;
-    std::string Name;
-    std::string AllianceAcronym;
-    std::uint32_t ID = 0;
-    // The member's place in its side's "members" array.
-    std::uint32_t Order = 0;
-    std::vector<FortRallyMemberReward> LootItems;
-    std::uint32_t XpEarned = 0;
-    std::uint32_t XpBonus = 0;
-    std::int32_t CommanderSide = 0;
-    std::shared_ptr<mail::ScoutReportCommander> ScoutCommander;
-    // The troops the member brought, by tier and type, and those killed (the imprisoned among
-    // them), imprisoned, left and wounded; each none when the report leaves it out.
-    std::shared_ptr<TroopsData> AllTroops, TroopsKilled, TroopsImprisoned, TroopsRemaining, TroopsInjured;
-};
 
 class ReportBattle : public MailThreadReport {
   public:

@@ -10,6 +10,7 @@
 #include "model/state/event_themes.hpp"
 #include "model/state/grid_vector.hpp"
 #include "model/state/kingdoms_handler.hpp"
+#include "model/state/rally_member_report.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray {

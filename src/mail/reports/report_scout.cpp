@@ -13,6 +13,7 @@
 #include "model/state/game.hpp"
 #include "model/state/grid_vector.hpp"
 #include "model/state/kingdoms_handler.hpp"
+#include "model/state/rally_member_report.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 

@@ -1,5 +1,7 @@
 #include "marches/core/march_figure.hpp"
 
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "foundation/engine/ports.hpp"
@@ -95,17 +97,26 @@ void MarchLine::SetLine(GridVector start, GridVector finish, Type type) {
     drawn->start = {};
     drawn->end = {f.x - s.x, f.y - s.y, 0};
     if (!made_) {
+        // Segments, normals, culling and fog are the line renderer's own concern here: it draws
+        // every line it holds, always, as one flat band at its colour.
         made_ = true;
+        lineMaterial =
+            lineMaterial ? std::make_shared<LineMaterial>(*lineMaterial) : std::make_shared<LineMaterial>();
+        lineMaterial->renderQueue = kLineRenderQueue;
+        drawn->material = lineMaterial;
         drawn->color = colors.Of(type);
         drawn->width = 9;
     }
-    drawn->textureScale = {drawn->Length() / 20, 1};
+    // The texture repeats every 20 world units.
+    lineMaterial->textureScale = {drawn->Length() / 20, 1};
 }
 
 void MarchLine::Update() {
-    if (LineRenderer* drawn = line.Get()) {
-        drawn->textureOffset.x -= 3 * static_cast<float>(Engine::Current().DeltaTime());
-    }
+    if (!lineMaterial || !made_) return;
+    // The pattern flows along the line; the offset is kept within one repeat (the texture looks
+    // the same a whole repeat on), so that it keeps its precision however long the march lasts.
+    float& offset = lineMaterial->textureOffset.x;
+    offset = std::fmod(offset - 3 * static_cast<float>(Engine::Current().DeltaTime()), 1.0f);
 }
 
 float March::forestSlowFactor() {

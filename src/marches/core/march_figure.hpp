@@ -28,6 +28,7 @@ class Animator;
 class BoxCollider;
 class Image;
 class LineRenderer;
+struct LineMaterial;
 class RectTransform;
 
 namespace march_figures {
@@ -73,7 +74,13 @@ class MarchLine : public Component {
     // The default colours' choice.
     static Color ColourOf(bluegray::March::Type type);
 
+    // The render queue of a figure's line, over the map's tiles and under its figures.
+    static constexpr int kLineRenderQueue = 3410;
+
     MarchLineColors colors;
+    // The material the line is drawn with: the template's until the first SetLine, which replaces
+    // it by the line's own copy (its texture scrolls, and the template's stays as it was).
+    std::shared_ptr<LineMaterial> lineMaterial;
 
     Weak<LineRenderer> line;
     void SetLine(GridVector start, GridVector finish, bluegray::March::Type type);

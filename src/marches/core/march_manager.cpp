@@ -30,6 +30,12 @@ SceneObject* FigurePart(const std::string& name, SceneObject* parent, Vector2 si
 
 }  // namespace
 
+std::shared_ptr<LineMaterial> MarchManager::DefaultLineMaterial() {
+    auto material = std::make_shared<LineMaterial>();
+    material->texture = "march_line";
+    return material;
+}
+
 void MarchManager::Awake() {
     if (Instance.Get() == nullptr) Instance = this;
 }
@@ -47,6 +53,7 @@ March* MarchManager::MakeFigure(std::uint64_t id) {
     auto* line = object->AddComponent<MarchLine>();
     SceneObject* drawn = FigurePart("Linie", object, {1, 1});
     line->line = drawn->AddComponent<LineRenderer>();
+    line->lineMaterial = figureLineMaterial;
     march->marchLine = line;
     SceneObject* moving = FigurePart("Figure", object, {72, 72});
     Image* sprite = moving->AddComponent<Image>();

@@ -26,6 +26,7 @@
 namespace bluegray {
 
 class RectTransform;
+struct LineMaterial;
 
 namespace march_figures {
 
@@ -38,6 +39,9 @@ class MarchManager : public Component {
     static inline std::shared_ptr<MarchCacheResource> lastSelectedMarch;
 
     Weak<RectTransform> kingdomContainer;
+    // The figure template's line material: its lines start from it and each takes a copy.
+    std::shared_ptr<LineMaterial> figureLineMaterial = DefaultLineMaterial();
+    static std::shared_ptr<LineMaterial> DefaultLineMaterial();
 
     void AddMarch(const JsonNode& json);
     void AddMarch(std::shared_ptr<MarchCacheResource> record);

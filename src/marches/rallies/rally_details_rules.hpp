@@ -1,8 +1,8 @@
 // The rules of the rally details window and of the leader and target blocks of a rally row: whose
 // troops a member row holds, which buttons a member row offers, what the send-home confirmation
 // says and which request releases the troops, what the commander block shows, and what a leader or
-// target block writes. Pure: the windows (marches/ui/ui_window_rally.hpp) only draw what these
-// decide. Any thread.
+// target block writes. Pure: the windows (marches/ui/ui_window_rally_details.hpp,
+// ui_rally_commander.hpp, ui_rally_list_item_player.hpp) only draw what these decide. Any thread.
 #pragma once
 
 #include <cstdint>

@@ -70,6 +70,8 @@ struct StartRallyArgs {
     bool lordInMarch = false;
     bool canKeepShield = false;  // a fort rally keeps the player's peace shield
     march_requests::ExtraParams extraParams;
+    // No fort name: the request has no place for one, and a refusal names the fort of the tapped
+    // tile (DescribeRallyStartFailure).
 };
 // The body the rally start sends: "minutes", "troops", "x", "y", "usedAutoSelect", "useHero" (with
 // the lord), then the extras.
@@ -82,7 +84,8 @@ void ReleaseRallyMember(std::uint64_t memberId);
 Routine IReleaseRallyMember(std::uint64_t memberId);
 
 // What a failed rally start shows: the one-rally-per-fort text for a fort target, the generic
-// "try again" text otherwise.
+// "try again" text otherwise (the one-rally text names the fort, and would read with a blank name
+// for any other target).
 struct RallyStartFailure {
     std::string title;
     std::string text;

@@ -1,6 +1,7 @@
 // The rules of the rally page and the rally details: which tab opens, the tab badges, the empty
 // view, which button a rally row offers, the order of the join checks, the troops and the progress
-// texts. Pure: the windows (marches/ui/ui_window_rally.hpp) only draw what these decide. Any thread.
+// texts. Pure: the page, its rows and its empty view (marches/ui/ui_window_rally*.hpp,
+// ui_rally_list_item*.hpp) only draw what these decide. Any thread.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/render/camera.hpp"
 #include "platform/render/line_renderer.hpp"
@@ -26,6 +28,8 @@ namespace {
 using Corners = std::array<Vector2, 4>;
 
 constexpr float kInvisible = 0.002f;
+// The opacity of a textured line between its texture's marks, as a share of the line's own.
+constexpr float kLineGapOpacity = 0.35f;
 // The colours of the parts of controls that have no graphic of their own.
 constexpr Color kAccent{0.26f, 0.56f, 0.92f, 1};
 constexpr Color kHandle{0.96f, 0.96f, 0.96f, 1};
@@ -570,18 +574,33 @@ class Builder {
             DrawCanvasObject(*object.GetChild(i), home, alpha, clip);
     }
 
-    // A line is a band of its colour between its two points.
+    // A line is a band of its colour between its two points; with a textured material, the band
+    // is faint and the texture's marks along it are drawn in full.
     void DrawLine(const LineRenderer& line, const RectTransform& rect, float alpha, int clip) {
         const float a = line.color.a * alpha;
         if (a <= kInvisible || line.Length() <= 0) return;
         Vector3 local[4];
         line.Corners(local);
+        const auto toScreen = [&](const Vector3& point) {
+            const Vector3 world = rect.TransformPoint(point);
+            return mapCamera_ ? mapCamera_->WorldToScreenPoint(world).xy() : world.xy();
+        };
         Corners corners;
-        for (std::size_t i = 0; i < 4; ++i) {
-            const Vector3 world = rect.TransformPoint(local[i]);
-            corners[i] = mapCamera_ ? mapCamera_->WorldToScreenPoint(world).xy() : world.xy();
+        for (std::size_t i = 0; i < 4; ++i) corners[i] = toScreen(local[i]);
+        const std::vector<std::pair<float, float>> marks = line.TextureMarks();
+        if (marks.empty()) {
+            Fill(corners, WithAlpha(line.color, a), clip, &line);
+            return;
         }
-        Fill(corners, WithAlpha(line.color, a), clip, &line);
+        Fill(corners, WithAlpha(line.color, a * kLineGapOpacity), clip, &line);
+        // local[0] and local[3] lie at the start, local[1] and local[2] at the end.
+        const auto along = [&](std::size_t from, std::size_t to, float t) {
+            return toScreen(local[from] + (local[to] - local[from]) * t);
+        };
+        for (const auto& [from, to] : marks) {
+            const Corners mark{along(0, 1, from), along(0, 1, to), along(3, 2, to), along(3, 2, from)};
+            Fill(mark, WithAlpha(line.color, a), clip, &line);
+        }
     }
 
     void DrawImage(const Image& image, Corners corners, float alpha, int clip) {

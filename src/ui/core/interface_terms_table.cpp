@@ -3312,6 +3312,7 @@ std::span<const Term> BuiltIn() {
         {"DailyTasksDestroyMonsterSingle", "Defeat a monster"},
         {"AvaEventRankingsTop10PlayersRewards", "Top 10 players' rewards"},
         {"AvaEventRankingsTop10PlayersRewardsDescription", "The ten players of your alliance with the most points in the battle win these rewards."},
+        {"YourArmy", "Your army"},
     };
     // clang-format on
     return kTerms;

@@ -19,6 +19,7 @@
 #include "mail/reports/report_notices.hpp"
 #include "mail/reports/report_store_pack.hpp"
 #include "model/ports/commander_names_port.hpp"
+#include "model/state/rally_member_report.hpp"
 #include "model/state/texts.hpp"
 #include "platform/assets/assets.hpp"
 

@@ -17,6 +17,7 @@
 #include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
+#include "model/state/rally_member_report.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"

@@ -12,6 +12,7 @@
 #include "military/ports/marches_troops_port.hpp"
 #include "model/ports/commander_names_port.hpp"
 #include "model/state/game.hpp"
+#include "model/state/rally_member_report.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"

@@ -9,6 +9,7 @@
 #include "mail/ui/reports/ui_report_components.hpp"
 #include "mail/ui/ui_bonus_listing.hpp"
 #include "model/items/bonus_types.hpp"
+#include "model/state/rally_member_report.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"

@@ -13,6 +13,7 @@
 #include "mail/ui/reports/report_view_looks.hpp"
 #include "mail/ui/reports/ui_mail_report_scout.hpp"
 #include "mail/ui/reports/ui_report_components.hpp"
+#include "model/state/rally_member_report.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"

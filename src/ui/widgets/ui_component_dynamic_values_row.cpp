@@ -324,6 +324,8 @@ void UIComponentDynamicValuesRow::SetStatusImage() {
     Image* mark = _statusIcon.Get();
     if (mark == nullptr) return;
     mark->Object().SetActive(true);
+    // The mark follows the status whether or not the icon has its picture yet: a requirement whose
+    // icon comes late still shows whether it is met.
     SetMark(*mark, _cachedStatus);
 }
 

@@ -23,6 +23,7 @@
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "items/model/items_handler.hpp"
+#include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/assets/assets.hpp"
@@ -228,6 +229,33 @@ TEST_F(CityViewTest, SpriteNamesByLevelStage) {
                  {BuildingsTypes::CASTLE, 30, "castle_6"}, {BuildingsTypes::HALL_OF_WAR, 1, "hall_of_war_1"}};
     for (const auto& c : cases)
         EXPECT_EQ(building_indicators::GetBuildingSpriteName(c.type, c.level), c.name);
+}
+
+TEST_F(CityViewTest, SpriteNamesAboveLevelTwentyByProduct) {
+    using ZOLT::GameSwitcher::GameSwitcherSettings;
+    using Product = ZOLT::GameSwitcher::Game;
+    GameSwitcherSettings& settings = GameSwitcherSettings::Instance();
+    const Product active = settings.ActiveGame;
+    struct Case {
+        Product product;
+        std::int32_t type, level;
+        const char* name;
+    } cases[] = {
+        {Product::Emberfall, BuildingsTypes::FARM, 21, "farm_6"},
+        {Product::Emberfall, BuildingsTypes::FARM, 22, "farm_7"},
+        {Product::Emberfall, BuildingsTypes::FARM, 25, "farm_7"},
+        {Product::Emberfall, BuildingsTypes::CASTLE, 24, "castle_7"},
+        {Product::Emberfall, BuildingsTypes::CASTLE, 25, "castle_8"},
+        {Product::Emberfall, BuildingsTypes::CASTLE, 26, "_empty"},
+        {Product::Ironhollow, BuildingsTypes::CASTLE, 25, "castle_6"},
+        {Product::Duskhaven, BuildingsTypes::FARM, 30, "farm_6"},
+    };
+    for (const auto& c : cases) {
+        settings.ActiveGame = c.product;
+        EXPECT_EQ(building_indicators::GetBuildingSpriteName(c.type, c.level), c.name)
+            << static_cast<int>(c.product) << " level " << c.level;
+    }
+    settings.ActiveGame = active;
 }
 
 TEST_F(CityViewTest, ATileShowsItsBuildingFinishedOrUnderConstruction) {

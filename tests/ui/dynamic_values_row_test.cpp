@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "foundation/engine/ports.hpp"
+#include "foundation/engine/resources_helper.hpp"
 #include "model/config/config_tables.hpp"
 #include "model/state/texts.hpp"
 #include "ui/ports/alliance_port.hpp"
@@ -174,6 +175,36 @@ TEST_F(DynamicValuesRowTest, ATimerRequirementCountsDownToFinished) {
     EXPECT_TRUE(data.Status);
     EXPECT_EQ(row->_statusIcon->spriteName, "check_dropshadow");
     EXPECT_FALSE(row->IsTicking());
+}
+
+// A building requirement (given no atlas) shows its picture in the building icon, from the city's
+// building sprites; one with an atlas shows its own icon from that atlas.
+TEST_F(DynamicValuesRowTest, ARequirementWithoutAtlasShowsItsBuildingIcon) {
+    Image* building = SceneObject::Create("Building", &row->Object())->AddComponent<Image>();
+    row->_iconBuilding = Weak<Image>(building);
+    const WidgetAtlas items{"GameItems", "game_items"};
+    struct Case {
+        UIUpgradeRequirementsHelper::RequirementRowType type;
+        const WidgetAtlas* atlas;
+        bool buildingShown;
+        const char* atlasName;
+    } cases[] = {
+        {UIUpgradeRequirementsHelper::RequirementRowType::Building, nullptr, true, "CityMap Buildings"},
+        {UIUpgradeRequirementsHelper::RequirementRowType::Item, &items, false, "GameItems"},
+    };
+    for (const auto& c : cases) {
+        UpgradeRequirementRowData data;
+        data.Text = "x";
+        data.IconName = "farm_2";
+        data.Atlas = c.atlas;
+        data.Status = true;
+        row->SetForUpgradeRequirement(c.type, data);
+        EXPECT_EQ(building->Object().ActiveSelf(), c.buildingShown) << c.atlasName;
+        EXPECT_EQ(row->_icon->Object().ActiveSelf(), !c.buildingShown) << c.atlasName;
+        const Image* shown = c.buildingShown ? building : row->_icon.Get();
+        EXPECT_EQ(shown->spriteName, "farm_2");
+        EXPECT_EQ(shown->atlasName, c.atlasName);
+    }
 }
 
 // Which parts a layout leaves shown: name, plain, arrow, green, icon, status mark, separator.

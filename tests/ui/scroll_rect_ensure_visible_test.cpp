@@ -5,6 +5,10 @@
 #include <cmath>
 
 #include "canvas_fixture.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/mask.hpp"
+#include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray {
 namespace {
@@ -49,6 +53,36 @@ TEST_F(EnsureVisibleTest, TheStepBringsTheItemToTheViewportCentre) {
     for (const auto& c : cases) {
         const Vector2 to = ensure_->CenteredPosition(*Item({0, c.itemY}));
         EXPECT_NEAR(to.y, c.expected, 1e-5) << c.itemY;
+    }
+}
+
+// Without a viewport set, items come to the centre of the first mask below the scroll view
+// (inactive ones included), else of the first rectangular mask, else of the viewport.
+TEST_F(EnsureVisibleTest, TheMaskBelowTheScrollViewIsTheViewportFound) {
+    struct Case {
+        bool mask, rectMask;
+        const char* expected;
+    } cases[] = {{true, true, "Mask"}, {false, true, "Rect Mask"}, {false, false, "Viewport"}};
+    for (const auto& c : cases) {
+        SceneObject* holder = SceneObject::Create("Holder");
+        holder->AddComponent<RectTransform>();
+        holder->SetActive(false);
+        SceneObject* viewport = SceneObject::Create("Viewport", holder);
+        viewport->AddComponent<RectTransform>();
+        SceneObject* frame = SceneObject::Create("Rect Mask", holder);
+        frame->AddComponent<RectTransform>();
+        if (c.rectMask) frame->AddComponent<RectMask2D>();
+        SceneObject* masked = SceneObject::Create("Mask", frame);
+        masked->AddComponent<RectTransform>();
+        masked->SetActive(false);
+        if (c.mask) masked->AddComponent<Mask>();
+        auto* scroll = holder->AddComponent<ScrollRect>();
+        scroll->viewport = Weak<RectTransform>(viewport->GetComponent<RectTransform>());
+        auto* ensure = holder->AddComponent<ScrollRectEnsureVisible>();
+        holder->SetActive(true);
+        ASSERT_NE(ensure->maskTransform.Get(), nullptr) << c.expected;
+        EXPECT_EQ(ensure->maskTransform->Object().Name(), c.expected);
+        Destroy(holder);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "canvas_fixture.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
+#include "platform/widgets/ease.hpp"
 
 namespace bluegray {
 namespace {
@@ -72,15 +73,20 @@ TEST_F(SpritePresenterTest, ANewCallStopsTheRunningSlide) {
     EXPECT_EQ(a_->alpha, 1);
 }
 
-TEST_F(SpritePresenterTest, TheCanvasFormTakesACastleSpriteAndFadesOverTheWholeDuration) {
+// The canvas form eases its fade as it eases its slide (back-out over the whole duration), held at
+// opaque once the curve passes it.
+TEST_F(SpritePresenterTest, TheCanvasFormTakesACastleSpriteAndFadesWithTheSlidesEase) {
     presenter_->ShowSingleUgui("keep_lvl3");
     EXPECT_FALSE(imageB_->Object().ActiveSelf());
     EXPECT_EQ(imageA_->spriteName, "keep_lvl3");
     EXPECT_EQ(imageA_->atlasName, SpritePresenter::kCastleAtlas);
     EXPECT_EQ(imageA_->color.a, 0);
     EXPECT_FLOAT_EQ(imageA_->rectTransform()->anchoredPosition.x, -15);
-    Steps(15);
-    EXPECT_NEAR(imageA_->color.a, 0.5f, 1e-4);
+    Steps(5);
+    EXPECT_NEAR(imageA_->color.a, Evaluate(Ease::OutBack, 5.0f / 30), 1e-4);
+    EXPECT_GT(imageA_->color.a, 5.0f / 30) << "eased, not linear";
+    Steps(10);
+    EXPECT_FLOAT_EQ(imageA_->color.a, 1) << "past opaque on the curve: held at 1";
     Steps(15);
     EXPECT_FLOAT_EQ(imageA_->color.a, 1);
     EXPECT_FLOAT_EQ(imageA_->rectTransform()->anchoredPosition.x, 0);

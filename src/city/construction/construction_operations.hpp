@@ -14,8 +14,8 @@
 //   without it. A level whose configuration has no construction time cannot be built (reported).
 // - A tile below 0 (activeTileId before the player has chosen one) is refused: logged, nothing
 //   sent, nothing changed.
-// - The value-player event of a construction start counts accepted starts; that of an instant
-//   build counts every reply, a refusal included.
+// - The value-player events count accepted actions only: a construction start with code 200, an
+//   instant build whose reply carries "building" (a refusal or a lost reply bought nothing).
 // Main thread only.
 #pragma once
 

@@ -14,6 +14,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "foundation/format/date_format.hpp"
+#include "model/config/game_switcher_settings.hpp"
 #include "model/items/item.hpp"
 #include "model/items/vanity_item_kinds.hpp"
 #include "model/ports/item_catalogue_port.hpp"
@@ -229,6 +230,12 @@ std::string GetBuildingLevelSpriteName(const Building& building) {
                         : level < 20  ? "_4"
                         : level == 20 ? "_5"
                                       : "_6";
+    // Emberfall draws its buildings in more stages above level 20; beyond its last one there is no
+    // picture.
+    if (ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf() && level > 21) {
+        if (level > 25) return "_empty";
+        stage = level == 25 && building.Type() == BuildingsTypes::CASTLE ? "_8" : "_7";
+    }
     std::string name = building.StringId();
     std::transform(name.begin(), name.end(), name.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });

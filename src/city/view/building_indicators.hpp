@@ -40,7 +40,9 @@ void GuideBuildingUpgrade(std::int32_t buildingType, std::int32_t maxLevel);
 std::int32_t GetMaxLevelBuilding(std::int32_t buildingType);
 std::string GetBuildingSpriteName(std::int32_t buildingType, std::int32_t level);
 std::string GetBuildingSpriteName(const Building& building);
-// The building's picture of its level alone, without a castle skin (the client's own name).
+// The building's picture of its level alone, without a castle skin (the client's own name): the
+// lower-case string id and the stage of the level, "_1" below 5 up to "_6" above 20; Emberfall
+// goes on with "_7" from 22 (the castle "_8" at 25) and has no picture ("_empty") above 25.
 std::string GetBuildingLevelSpriteName(const Building& building);
 // The building's picture on the image from the city-map buildings atlas: the sprite of
 // GetBuildingSpriteName, or for a castle whose skin picture the atlas lacks the level's picture.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
 
@@ -36,7 +38,19 @@ void ScrollRectEnsureVisible::Awake() {
     mScrollTransform = Weak<RectTransform>(GetComponent<RectTransform>());
     if (scroll) mContent = scroll->content;
     if (!maskTransform) {
-        maskTransform = scroll && scroll->viewport ? scroll->viewport : mScrollTransform;
+        // The first mask on the object or below it (inactive ones too), else the first rectangular
+        // mask; a scroll view without either centres on its viewport, else on itself.
+        const std::vector<Mask*> masks = Object().GetComponentsInChildren<Mask>(true);
+        const std::vector<RectMask2D*> rectMasks =
+            masks.empty() ? Object().GetComponentsInChildren<RectMask2D>(true) : std::vector<RectMask2D*>{};
+        RectTransform* found = !masks.empty()       ? masks.front()->GetComponent<RectTransform>()
+                               : !rectMasks.empty() ? rectMasks.front()->GetComponent<RectTransform>()
+                                                    : nullptr;
+        if (found) {
+            maskTransform = Weak<RectTransform>(found);
+        } else {
+            maskTransform = scroll && scroll->viewport ? scroll->viewport : mScrollTransform;
+        }
     }
 }
 

@@ -21,8 +21,9 @@ class ScrollRectEnsureVisible : public Component {
   public:
     static constexpr float kDefaultDuration = 0.5f;
 
-    // The viewport whose centre items come to; when unset at waking, the scroll rectangle's
-    // viewport, else its own rectangle.
+    // The viewport whose centre items come to; when unset at waking, the rectangle of the first
+    // mask on the object or below it, else of the first rectangular mask, else the scroll
+    // rectangle's viewport, else its own rectangle.
     Weak<RectTransform> maskTransform;
 
     void CenterOnItem(RectTransform* target) { CenterOnItem(target, kDefaultDuration); }

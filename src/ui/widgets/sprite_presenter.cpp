@@ -33,12 +33,15 @@ void SpritePresenter::StopSequence() {
 }
 
 template <typename Apply>
-Routine SpritePresenter::Slide(float fadeDuration, float slideDuration, Apply apply) {
+Routine SpritePresenter::Slide(float fadeDuration, float slideDuration, bool easeFade, Apply apply) {
     double elapsed = 0;
     for (;;) {
         const float fade = Progress(elapsed, fadeDuration);
         const float slide = Progress(elapsed, slideDuration);
-        apply(fade, -xOffset + xOffset * Evaluate(Ease::OutBack, slide));
+        // An eased fade overshoots like the slide; an opacity above opaque means nothing, so it
+        // stays at 1 from there.
+        const float alpha = easeFade ? std::min(1.0f, Evaluate(Ease::OutBack, fade)) : fade;
+        apply(alpha, -xOffset + xOffset * Evaluate(Ease::OutBack, slide));
         if (fade >= 1 && slide >= 1) co_return;
         co_await NextFrame{};
         elapsed += Engine::Current().DeltaTime();
@@ -61,7 +64,7 @@ void SpritePresenter::ShowSingle(const std::string& spriteName, bool animated) {
     place.localPosition.x = -xOffset;
     sprite->alpha = 0;
     Weak<WidgetSprite> target(sprite);
-    seq = StartRoutine(Slide(duration / 2, duration, [target](float alpha, float x) {
+    seq = StartRoutine(Slide(duration / 2, duration, false, [target](float alpha, float x) {
         if (WidgetSprite* s = target.Get()) {
             s->alpha = alpha;
             WidgetTransform::Of(s->Object()).localPosition.x = x;
@@ -80,7 +83,7 @@ void SpritePresenter::ShowSingleUgui(const std::string& spriteName) {
     image->spriteName = spriteName;
     image->color.a = 0;
     Weak<Image> target(image);
-    seq = StartRoutine(Slide(duration, duration, [target](float alpha, float x) {
+    seq = StartRoutine(Slide(duration, duration, true, [target](float alpha, float x) {
         if (Image* i = target.Get()) {
             i->color.a = alpha;
             if (RectTransform* r = i->rectTransform()) r->anchoredPosition.x = x;

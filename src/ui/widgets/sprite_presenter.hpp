@@ -37,10 +37,11 @@ class SpritePresenter : public Component {
     void Awake() override;
 
   private:
-    // Fades to opaque over fadeDuration and slides local x from -xOffset to 0 over slideDuration
-    // with an overshoot, both from now; `apply` writes one step.
+    // Fades to opaque over fadeDuration (linearly, or with the slide's overshoot when easeFade)
+    // and slides local x from -xOffset to 0 over slideDuration with an overshoot, both from now;
+    // `apply` writes one step.
     template <typename Apply>
-    Routine Slide(float fadeDuration, float slideDuration, Apply apply);
+    Routine Slide(float fadeDuration, float slideDuration, bool easeFade, Apply apply);
     void StopSequence();
 };
 

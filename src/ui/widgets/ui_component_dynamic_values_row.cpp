@@ -10,6 +10,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/resource_loader.hpp"
 #include "foundation/engine/resources_helper.hpp"
+#include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/constants.hpp"
@@ -39,6 +40,7 @@ constexpr const char* kEnough = "121212";
 constexpr const char* kDonatedPoints = "3f9117";
 // The interface sprite atlas, for icons named without an atlas of the older widget kit.
 constexpr const char* kInterfaceAtlas = "Main UI";
+constexpr const char* kCityBuildingsAtlas = "CityMap Buildings";
 constexpr std::int32_t kFasterRallyPreparation = 60;
 
 Color Hex(const char* hex) {
@@ -82,6 +84,20 @@ void SetMark(Image& mark, bool status) {
 void SetIcon(Image& image, const std::string& sprite, const std::string& atlas) {
     image.spriteName = sprite;
     image.atlasName = atlas;
+}
+
+// A building picture of the city's building sprites: the atlas's own sprite once it has loaded,
+// else the name in that atlas until it comes.
+void SetBuildingIcon(Image& image, const std::string& sprite) {
+    ResourcesHelper* resources = ResourcesHelper::Instance();
+    if (resources != nullptr && resources->CityMapBuildings.HasAtlas()) {
+        if (const SpritePtr found = resources->CityMapBuildings.GetSprite(sprite)) {
+            image.spriteName = sprite;
+            image.atlasName = found->texture;
+            return;
+        }
+    }
+    SetIcon(image, sprite, kCityBuildingsAtlas);
 }
 
 bool IsResearchAtlas(const WidgetAtlas* atlas) {
@@ -253,13 +269,17 @@ void UIComponentDynamicValuesRow::SetForUpgradeRequirement(
     _timerObservable.Stop();
     _data = &data;
     if (!data.Text.empty()) SetText(_itemName, data.Text);
-    // Building icons come from the city's building sprites, research icons from the interface
-    // atlas, the others from their own atlas.
+    // A building row (the one kind given no atlas) shows its picture in the building icon, from the
+    // city's building sprites; research icons come from the interface atlas, the others from their
+    // own atlas. The kind decides rather than the missing atlas, so a row whose atlas is not there
+    // (no resources yet) still shows its own icon.
     const bool researchIcon = IsResearchAtlas(data.Atlas);
     const bool buildingIcon = !researchIcon && data.Atlas == nullptr && type == RowType::Building;
     Show(_iconBuilding, buildingIcon);
     Show(_icon, !buildingIcon);
-    if (Image* icon = buildingIcon ? _iconBuilding.Get() : _icon.Get()) {
+    if (buildingIcon) {
+        if (Image* icon = _iconBuilding.Get()) SetBuildingIcon(*icon, data.IconName);
+    } else if (Image* icon = _icon.Get()) {
         SetIcon(*icon, data.IconName,
                 researchIcon            ? std::string(kInterfaceAtlas)
                 : data.Atlas != nullptr ? data.Atlas->name
@@ -304,6 +324,8 @@ void UIComponentDynamicValuesRow::SetStatusImage() {
     Image* mark = _statusIcon.Get();
     if (mark == nullptr) return;
     mark->Object().SetActive(true);
+    // The mark follows the status whether or not the icon has its picture yet: a requirement whose
+    // icon comes late still shows whether it is met.
     SetMark(*mark, _cachedStatus);
 }
 

@@ -49,6 +49,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/core/interface_terms.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/toast_texts.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -388,6 +389,15 @@ TEST_F(AllianceChooseTapsTest, AnApplicationToAClosedAllianceIsRefusedAndThePlay
     const std::string told = Localization::Instance().Get("AllianceApplicationGenericErrorTitle") + " | " +
                              Localization::Instance().Get("AllianceApplicationGenericErrorText");
     EXPECT_GT(told.size(), 3u) << "the refusal's terms have texts";
+    // With no term table come yet the toast reads the same, not an empty title and text.
+    const auto builtIn = [](std::string_view key) {
+        for (const InterfaceTerms::Term& term : InterfaceTerms::BuiltIn())
+            if (term.key == key) return std::string(term.text);
+        return std::string();
+    };
+    EXPECT_EQ(builtIn("AllianceApplicationGenericErrorTitle") + " | " +
+                  builtIn("AllianceApplicationGenericErrorText"),
+              told);
     EXPECT_TRUE(Pump([&] {
         for (const std::string& toast : testing::QueuedToastTexts())
             if (toast == told) return true;

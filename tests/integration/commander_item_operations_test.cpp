@@ -243,10 +243,12 @@ TEST_F(CommanderItemOperationsTest, SuppliesArePutOnTakenOffAndCraftedWithTheSer
     // The war horn off commander 7: it keeps its time, out of the slot.
     const auto horn = supply_state::GetSupplyItemState(2, 7, 1);
     ASSERT_NE(horn, nullptr);
+    const std::int64_t hornEnd = horn->FinishAt;
+    EXPECT_GT(hornEnd, 0);
     equipment_operations::UnEquipSupply(horn, 1, false);
     ASSERT_TRUE(Pump([&] { return horn->CommanderId == 0; }));
     EXPECT_EQ(Body(equipment_operations::kUnequipSupply, 0), R"({"slot":1,"commanderId":7})");
-    EXPECT_EQ(horn->FinishAt, 4102444800);
+    EXPECT_EQ(horn->FinishAt, hornEnd);
     EXPECT_EQ(Get(7).GetItemSlot("supply", 1)->ItemID, 0);
 
     // Commander 12 is away: refused with the text that says so.

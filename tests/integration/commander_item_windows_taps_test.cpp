@@ -8,6 +8,7 @@
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_item_rules.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
+#include "commanders/ui/ui_commander_item_avatar.hpp"
 #include "commanders/ui/ui_commander_item_listing.hpp"
 #include "commanders/ui/ui_modal_commander_item_set_details.hpp"
 #include "commanders/ui/ui_modal_commander_item_upgrade.hpp"
@@ -265,6 +266,11 @@ TEST_F(CommanderItemWindowsTapsTest, ASupplySlotListsTheSuppliesWhoseCraftAndEqu
     ASSERT_TRUE(CityShown());
     UIWindowCommandersFullscreen* screen = OpenCommander(7);
     ASSERT_NE(screen, nullptr) << Current();
+    // The war horn runs two days and four hours from the first login: its slot counts them down.
+    UICommanderItemAvatar* slot = screen->slots[kSupplySlot].tile.Get();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(Pump([&] { return Label(slot->_timerLabel).starts_with("2d "); }))
+        << Label(slot->_timerLabel);
     UIWindowCommanderItems* items = OpenSlot(*screen, kSupplySlot);
     ASSERT_NE(items, nullptr) << Current();
     EXPECT_EQ(UIWindowCommanderItems::ViewType, commander_item_rules::ItemsView::Supply);

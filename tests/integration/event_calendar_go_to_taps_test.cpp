@@ -13,6 +13,7 @@
 #include <string>
 
 #include "events/ui/ui_event_calendar_popup.hpp"
+#include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_window_event_calendar.hpp"
 #include "integration/events_taps_fixture.hpp"
 #include "model/state/game.hpp"
@@ -136,6 +137,29 @@ TEST_F(EventCalendarGoToTapsTest, TheCalendarsLinkOpensItFromTheServersCalendar)
     EXPECT_EQ(LayoutProblems(), "") << "the calendar opened by its link";
     UIEventCalendarPopup* popup = TapBar(*calendar, 160);
     ASSERT_NE(popup, nullptr) << CurrentScreen();
+}
+
+// The gather event reached from its calendar bar: the details its go-to opens show the player's
+// standing from the event list, 4th with 120 points, as the rankings board does.
+TEST_F(EventCalendarGoToTapsTest, TheGatherEventsGoToShowsThePlayersStandingInItsDetails) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EventCalendarTitle"); }));
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_GameEvents.size() > 2; }));
+    UIWindowEventCalendar* calendar = OpenCalendar();
+    ASSERT_NE(calendar, nullptr) << CurrentScreen();
+    UIEventCalendarPopup* popup = TapBar(*calendar, 101);
+    ASSERT_NE(popup, nullptr) << CurrentScreen();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(popup->_goToEventButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; })) << CurrentScreen();
+    UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));
+    UIEventDetails* details = window->_eventDetailsPanel.Get();
+    ASSERT_NE(details, nullptr);
+    const auto standing = [details] { return details->_myRank->text + ", " + details->_myPoints->text; };
+    EXPECT_TRUE(Pump([&] { return standing() == "4, 120"; })) << standing();
+    engine->Step(10);
+    EXPECT_EQ(standing(), "4, 120");
 }
 
 }  // namespace

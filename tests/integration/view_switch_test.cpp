@@ -116,5 +116,60 @@ TEST_F(ViewSwitchTest, TheSwitchButtonLoadsWhileTheMapsCellsAreOnTheirWay) {
     EXPECT_TRUE(Pump([&] { return CityShown() && GameManager::inCityView; }));
 }
 
+// The older windows' switch to the map (an event's or a mail's way to a tile) puts the city away
+// and leaves its flag up: one press of the switch button still brings the city back, the city on
+// and the map off.
+TEST_F(ViewSwitchTest, OnePressLeavesTheMapReachedByTheOlderSwitch) {
+    ASSERT_TRUE(Pump([&] { return CityShown(); }));
+    ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 3; }));
+    GameManager::Instance()->OpenKingdomView();
+    ASSERT_TRUE(Pump([&] { return KingdomView()->ActiveSelf() && !GameManager::inCityView; }));
+    SceneObject* city = &CityView::Current()->Object();
+    EXPECT_FALSE(city->ActiveSelf());
+    SceneObject* button = PlayerInput::Find("Interface/Main UI/Switch View Button");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Pump([&] { return button->GetComponent<Button>()->IsInteractable(); }));
+    ASSERT_TRUE(PlayerInput::Tap(*button));
+    ASSERT_TRUE(Pump([&] { return city->ActiveSelf() && GameManager::inCityView; }))
+        << "kingdom on: " << KingdomView()->ActiveSelf();
+    ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 3; }));
+    EXPECT_TRUE(CityShown());
+    EXPECT_FALSE(KingdomView()->ActiveSelf());
+    EXPECT_EQ(Icon(), "world_view_icon");
+}
+
+// Two switches on their way at once (the button's and another screen's way to a view, one frame
+// apart) end in the later one's view, with exactly that view on and the button naming the other.
+TEST_F(ViewSwitchTest, TwoOverlappingSwitchesEndInTheLaterOnesViewAlone) {
+    ASSERT_TRUE(Pump([&] { return CityShown(); }));
+    ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 3; }));
+    UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find();
+    ASSERT_NE(button, nullptr);
+    SceneObject* city = &CityView::Current()->Object();
+    for (int gap = 1; gap <= 2; ++gap) {
+        // The map, then the city while the map's switch is on its way.
+        button->OpenMapView();
+        ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > gap; }));
+        button->OpenCityView();
+        ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 4; }));
+        EXPECT_TRUE(city->ActiveSelf()) << gap;
+        EXPECT_TRUE(CityView::Current()->IsVisible()) << gap;
+        EXPECT_FALSE(KingdomView()->ActiveSelf()) << gap;
+        EXPECT_TRUE(GameManager::inCityView) << gap;
+        EXPECT_EQ(Icon(), "world_view_icon") << gap;
+        // The city, then the map while the city's switch is on its way.
+        button->OpenCityView();
+        ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > gap; }));
+        button->OpenMapView();
+        ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 4; }));
+        EXPECT_FALSE(city->ActiveSelf()) << gap;
+        EXPECT_TRUE(KingdomView()->ActiveSelf()) << gap;
+        EXPECT_FALSE(GameManager::inCityView) << gap;
+        EXPECT_EQ(Icon(), "kingdom_view_icon") << gap;
+        button->OpenCityView();
+        ASSERT_TRUE(Pump([&] { return CityShown() && city->ActiveSelf(); })) << gap;
+    }
+}
+
 }  // namespace
 }  // namespace bluegray::integration

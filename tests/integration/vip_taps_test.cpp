@@ -33,6 +33,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
+#include "store/purchase/pack_purchase.hpp"
 #include "store/vip/ui_vip_level_chest.hpp"
 #include "store/vip/ui_vip_my_level_helper.hpp"
 #include "store/vip/ui_vip_shop_inventory_item.hpp"
@@ -219,6 +220,66 @@ TEST_F(VipTapsTest, TheHeaderOpensTheWindowWhoseTodaysPointsAreCollected) {
         return inventory->_progressBarValueText.Get() != nullptr &&
                inventory->_progressBarValueText->text == Utils::FormatNumber(added) + " / 4,000";
     })) << (inventory->_progressBarValueText.Get() != nullptr ? inventory->_progressBarValueText->text : "");
+    ASSERT_TRUE(Pump([this] {
+        const BaseScreen* current = Screens()->Current.Get();
+        if (current == nullptr || current->IsTransitioning()) return false;
+        if (current->Object().Name() == UIWindowVip::kScreenName) return true;
+        Screens()->Hide();
+        return false;
+    })) << Current();
+    EXPECT_TRUE(Pump([&] {
+        return TextOf(panel->_progressLabel) == Utils::FormatNumber(added) + " / 4,000";
+    })) << TextOf(panel->_progressLabel)
+        << " with " << added << " on the server";
+}
+
+// The level's VIP pack bought from the window's VIP chest and delivered by the platform while the
+// window shows; its VIP points items, used from the window's add-points inventory, raise the
+// window's figure to the server's.
+TEST_F(VipTapsTest, PointsOfThePackBoughtFromTheWindowShowOnItOnceUsed) {
+    ASSERT_TRUE(CityShown());
+    UIWindowVip* window = OpenByTap();
+    ASSERT_NE(window, nullptr) << Current();
+    UIVipLevelChest* chest = window->_vipChest.Get();
+    ASSERT_TRUE(Pump([&] { return chest->_product != nullptr && chest->_collectButton->interactable; }));
+    ASSERT_TRUE(TapWhenReady(chest->_collectButton));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.paymentsHandler.addIntent").empty(); }));
+    ASSERT_TRUE(Pump([] {
+        for (const auto& awaited : store::PackPurchase::AwaitingDelivery())
+            if (awaited.backEndId == "40") return true;
+        return false;
+    }));
+    JsonObject platform;
+    platform["packId"] = 40;
+    const JsonNode delivered = dev.Call("POST", "/platform/purchase", &platform).body;
+    ASSERT_TRUE(delivered.as_object().contains("delivered")) << boost::json::serialize(delivered);
+    ASSERT_TRUE(Pump([this] {
+        const BaseScreen* current = Screens()->Current.Get();
+        if (current == nullptr || current->IsTransitioning()) return false;
+        if (current->Object().Name() == UIWindowVip::kScreenName) return true;
+        Screens()->Hide();
+        return false;
+    })) << Current();
+    UIVipMyLevelHelper* panel = window->_myLevelHelper.Get();
+    ASSERT_TRUE(TapWhenReady(panel->_addPointsButton));
+    UIWindowSpecificInventory* inventory = CurrentAs<UIWindowSpecificInventory>();
+    ASSERT_NE(inventory, nullptr) << Current();
+    UISpecificInventoryItem* row = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (std::int32_t i = 0; i < static_cast<std::int32_t>(inventory->_data.size()); ++i) {
+            auto* cell =
+                dynamic_cast<UISpecificInventoryItem*>(inventory->_scroller->GetCellViewAtDataIndex(i));
+            if (cell != nullptr && cell->_item && cell->_item->IntegerId() == 1019 &&
+                cell->_actionButton->Object().ActiveInHierarchy())
+                row = cell;
+        }
+        return row != nullptr;
+    }));
+    ASSERT_TRUE(TapWhenReady(row->_actionButton));
+    ASSERT_NE(inventory->_bottomMenu.Get(), nullptr);
+    ASSERT_TRUE(TapWhenReady(inventory->_bottomMenu->_useButton));
+    ASSERT_TRUE(Pump([&] { return Vip().at("points").to_number<std::int64_t>() > 1500; })) << Current();
+    const std::int64_t added = Vip().at("points").to_number<std::int64_t>();
     ASSERT_TRUE(Pump([this] {
         const BaseScreen* current = Screens()->Current.Get();
         if (current == nullptr || current->IsTransitioning()) return false;

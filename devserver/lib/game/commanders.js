@@ -75,7 +75,13 @@ function seed(player, world) {
     ? clone(record.hero)
     : { level: 1, xp: 0, sp: 0, skills: {}, status: 'resting' };
   player.equipment = Array.isArray(record.equipment) ? clone(record.equipment) : [];
-  player.supplies = Array.isArray(record.supplies) ? clone(record.supplies) : [];
+  // A running supply of the fixture names its time left ("finishIn", seconds from the seeding), as
+  // a real one ends within days: its end ("finishAt") is that far from the first login.
+  player.supplies = (Array.isArray(record.supplies) ? clone(record.supplies) : []).map((supply) => {
+    if (!supply || supply.finishIn === undefined) return supply;
+    const { finishIn, ...running } = supply;
+    return { ...running, finishAt: nowSeconds() + number(finishIn) };
+  });
   player.presets = clone((record.presets && record.presets.commander) || {});
   player.stamina = record.stamina && typeof record.stamina === 'object'
     ? clone(record.stamina)

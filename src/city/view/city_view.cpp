@@ -71,6 +71,14 @@ void CityView::Awake() {
     }
 }
 
+void CityView::SetIsVisible(bool visible) {
+    if (visible && _isVisible.Value() && !Object().ActiveSelf()) {
+        _isVisible.SetValueAndForceNotify(true);
+        return;
+    }
+    _isVisible.SetValue(visible);
+}
+
 void CityView::OnVisible(bool visible) {
     if (visible) {
         if (Camera* camera = _cityCamera.Get()) camera->orthographicSize = 1;

@@ -84,7 +84,9 @@ class CityView final : public Component {
     Event<std::int32_t> TileUpdated;
 
     bool IsVisible() const { return _isVisible.Value(); }
-    void SetIsVisible(bool visible) { _isVisible.SetValue(visible); }
+    // Shown while its object is off (a view switch put it away without lowering the flag: an
+    // overlapping switch, the older windows' switch to the map), the city comes back on.
+    void SetIsVisible(bool visible);
     ReactiveProperty<bool>& IsVisibleRx() { return _isVisible; }
     void Show() { SetIsVisible(true); }
     void Hide() { SetIsVisible(false); }

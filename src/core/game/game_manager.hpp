@@ -220,6 +220,9 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     static std::optional<std::int32_t> HighestBuildingTile(std::int32_t buildingType);
     static inline Clock::TimePoint currentUserLoggedInTime = kMinDateTime;
     static inline Weak<SceneObject> ActiveView;
+    // Counts the view switches begun: a switch still on its way stops at its next step once a
+    // newer one has begun, so that two overlapping switches end in the newer one's view.
+    static inline std::uint64_t viewSwitchGeneration = 0;
     static inline std::vector<std::int32_t> currentlyBuildingTileId;
     static inline ReactiveProperty<bool> UpdateRecentItems{false};
     static inline std::unordered_map<std::int32_t, std::int32_t> _recentItems;

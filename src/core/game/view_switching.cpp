@@ -122,6 +122,7 @@ void GameViewSwitching::ToggleGameView() {
 }
 
 void GameViewSwitching::OpenKingdomViewNow() {
+    ++GameManager::viewSwitchGeneration;
     SceneObject* city = gm_.uiWindows.cityView.Get();
     SceneObject* kingdom = gm_.uiWindows.kingdomView.Get();
     UIWindow::Hide(city);
@@ -139,6 +140,7 @@ void GameViewSwitching::OpenKingdomViewNow() {
 }
 
 void GameViewSwitching::OpenNewCityViewNow() {
+    ++GameManager::viewSwitchGeneration;
     SceneObject* city = gm_.uiWindows.cityView.Get();
     SceneObject* kingdom = gm_.uiWindows.kingdomView.Get();
     UIWindow::Hide(kingdom);

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/localized_text.hpp"
 
+#include <cstdint>
 #include <exception>
 
 #include "city/ports/city_view_port.hpp"
@@ -72,6 +73,11 @@ void SetInCityView(bool inCity) {
 void DeactivateChildren(SceneObject* holder) {
     if (holder == nullptr) return;
     for (SceneObject* child : holder->Children()) child->SetActive(false);
+}
+
+// A newer switch began after switch `switchNo`: the older one leaves the views to it.
+bool Superseded(std::uint64_t switchNo) {
+    return GameManager::viewSwitchGeneration != switchNo;
 }
 
 }  // namespace
@@ -197,11 +203,13 @@ Routine UIComponentSwitchViewButton::ToggleGameView() {
     }
     MainUIView::ToggleCloudsAnimation(true);
     co_await WaitSeconds{kCloudsDelaySeconds};
-    if (IsCityViewActive()) {
+    // The map first: the older windows' switch to the map leaves the city's flag up with the city
+    // put away, and the press then leads back to the city.
+    if (IsKingdomViewActive()) {
+        OpenCityView();
+    } else if (IsCityViewActive()) {
         Ports::Get<MapPort>().SetKingdomGridRefreshOnEnable(true);
         OpenMapView();
-    } else if (IsKingdomViewActive()) {
-        OpenCityView();
     } else {
         UIWindow::ShowClean(nullptr, true, true);
         if (GameManager* controller = SwitchController()) {
@@ -218,8 +226,10 @@ Routine UIComponentSwitchViewButton::ToggleGameView() {
 }
 
 Routine UIComponentSwitchViewButton::OpenMapViewAsync() {
+    const std::uint64_t switchNo = ++GameManager::viewSwitchGeneration;
     GameManager::ActiveView = KingdomViewObject();
     co_await NextFrame{};
+    if (Superseded(switchNo)) co_return;
     SetInCityView(false);
     SceneObject* kingdom = KingdomViewObject();
     SceneObject* city = CityViewObject();
@@ -232,13 +242,16 @@ Routine UIComponentSwitchViewButton::OpenMapViewAsync() {
     map.SetKingdomCameraOrthographicSize(kKingdomOrthographicSize);
     co_await NextFrame{};
     Ports::Get<HudMapPort>().SetCameraControllerEnabled(true);
+    if (Superseded(switchNo)) co_return;
     SetCityViewVisible(false);
     UIWindow::setCurrent(KingdomViewObject());
 }
 
 Routine UIComponentSwitchViewButton::OpenCityViewAsync() {
+    const std::uint64_t switchNo = ++GameManager::viewSwitchGeneration;
     GameManager::ActiveView = CityViewObject();
     co_await NextFrame{};
+    if (Superseded(switchNo)) co_return;
     SetInCityView(true);
     SceneObject* kingdom = KingdomViewObject();
     UIWindow::Hide(kingdom);

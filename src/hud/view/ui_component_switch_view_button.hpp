@@ -12,7 +12,8 @@
 // - The screen manager may come after the button is shown: it follows the screens from then on.
 // - The two switch halves are not tied to this component: they look the views up at every step,
 //   so they finish even when the HUD is hidden or rebuilt meanwhile, and stop at a failing step
-//   without undoing the steps before it.
+//   without undoing the steps before it. A half begun while another is on its way takes over: the
+//   older one stops at its next step (GameManager::viewSwitchGeneration).
 // - The busy indicator is the interface's bottom-loader count (InterfaceBlocking) on this button.
 // Main thread only.
 #pragma once

@@ -1,5 +1,6 @@
 #include "game/game_root.hpp"
 
+#include <map>
 #include <string>
 
 #include "core/accounts/accounts_module.hpp"
@@ -160,6 +161,7 @@ GameRoot::~GameRoot() {
     // The run's unanswered native popups go with it (their answers reach into the run's objects).
     NativePopups::Instance().Clear();
     LocalizationHelper::FillMissingTerms = nullptr;
+    LocalizationMetrics::Sink = {};
     engine_.MainThread().SetDrainBudget(std::chrono::nanoseconds{0});
     InterfaceContext::SetRewardsToast(nullptr);
     Ports::Withdraw<ApplicationPort>(*this);
@@ -230,6 +232,13 @@ void GameRoot::Start() {
                                          refresh = options_.refreshTerms] {
         return refresh ? ProductLocalization(caFile, origin) : LocalizationHelper::Source{};
     };
+    LocalizationMetrics::Sink = {
+        [](const std::string& name) { Ports::Get<AnalyticsPort>().StartTrackEvent(name); },
+        [](const std::string& name) { Ports::Get<AnalyticsPort>().StopTrackEvent(name); },
+        [](const std::string& name, const std::map<std::string, std::string>& parameters) {
+            Ports::Get<AnalyticsPort>().LogEvent(name,
+                                                 MetricParameters(parameters.begin(), parameters.end()));
+        }};
     SceneObject* localization = SceneObject::Create("LocalizationHelper");
     localization->AddComponent<LocalizationHelper>();
     persistent_.emplace_back(localization);

@@ -110,7 +110,33 @@ TEST_F(SavedAccountsTest, AnOlderClientsFileIsReadOnceAndRewrittenWithoutItsPass
     EXPECT_EQ(inside.find("hunter22"), std::string::npos) << inside;
     EXPECT_EQ(inside.find("password"), std::string::npos) << inside;
     EXPECT_EQ(manager->LoadAccounts(), accounts);
-    for (const auto& line : log.Messages()) EXPECT_EQ(line.find("hunter22"), std::string::npos) << line;
+    for (const auto& line : log.Messages()) {
+        EXPECT_EQ(line.find("hunter22"), std::string::npos) << line;
+        EXPECT_EQ(line.find(settings.LegacyAccountsKey), std::string::npos) << line;
+    }
+}
+
+// The older clients' key and vector come from the settings file, never from the program; a value
+// of the wrong kind is named in the log without its value.
+TEST(SavedAccountsKeysTest, TheOlderKeyIsReadFromTheSettingsAndNeverLogged) {
+    LogCapture log;
+    const ClientServiceSettings read = ClientServiceSettings::FromJson(boost::json::parse(
+        R"({"SavedAccounts":{"LegacyKey":"Kq7Wz0aB9xY3LmN5pR2sT8vU4cD6eF1g","LegacyIV":"00ff"}})"));
+    EXPECT_EQ(read.LegacyAccountsKey, "Kq7Wz0aB9xY3LmN5pR2sT8vU4cD6eF1g");
+    EXPECT_EQ(read.LegacyAccountsIV, "00ff");
+    EXPECT_TRUE(ClientServiceSettings::FromJson(boost::json::parse("{}")).LegacyAccountsKey.empty());
+
+    const ClientServiceSettings wrong = ClientServiceSettings::FromJson(
+        boost::json::parse(R"({"SavedAccounts":{"LegacyKey":739157204816,"LegacyIV":["Zx81Qy"]}})"));
+    EXPECT_TRUE(wrong.LegacyAccountsKey.empty());
+    EXPECT_TRUE(wrong.LegacyAccountsIV.empty());
+    const std::vector<std::string> lines = log.Messages();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.find("SavedAccounts.Legacy"), std::string::npos) << line;
+        for (const char* value : {"Kq7Wz0aB9x", "739157204816", "Zx81Qy"})
+            EXPECT_EQ(line.find(value), std::string::npos) << line;
+    }
 }
 
 TEST_F(SavedAccountsTest, ADamagedFileIsAnEmptyListAndALoggedError) {

@@ -5,6 +5,7 @@
 #include "core/game/domain_module.hpp"
 #include "core/game/connected_screens.hpp"
 #include "core/game/game_manager.hpp"
+#include "core/game/push_routes.hpp"
 #include "events/ui/events_screens.hpp"
 #include "foundation/engine/port_catalog.hpp"
 #include "game/domain_modules.hpp"
@@ -157,6 +158,15 @@ TEST(DomainModuleTest, TheProgramsModulesInstallWithoutClashing) {
     EXPECT_TRUE(connected_screens::Names().empty()) << "undone with their modules";
     EXPECT_FALSE(engine.Scenes().IsRegistered("Veldtrek")) << "undone with the trail's module";
     EXPECT_FALSE(engine.Scenes().IsRegistered("Tutorial")) << "undone with the tutorial's module";
+}
+
+// Every push route of the server has its handler in the composed program: a domain's, or the
+// controller's own for the player record; none is left to the stand-in that reads nothing.
+TEST(DomainModuleTest, EveryPushRouteHasItsHandlerInTheComposedProgram) {
+    Engine engine;
+    GameRoot root(engine, GameRootOptions{});
+    ASSERT_EQ(AllPushRoutes().size(), 144u);
+    for (const std::string& route : AllPushRoutes()) EXPECT_FALSE(root.Pushes().IsStandIn(route)) << route;
 }
 
 // The listing of `bluegray --ports`: each port with the domain that answers it, or "neutral".

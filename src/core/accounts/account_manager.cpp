@@ -247,6 +247,8 @@ Routine AccountManager::LogOutRoutine() {
         co_return;
     }
     UIWindow::ClearHistory();
+    // Not only the account's choices: its Apple id and web-shop token go too, so that the account
+    // signed in next never reaches the store with the logged-out one's token.
     ClearAccountSecrets(false);
     UIWindow::ShowClean(nullptr, true, true);
     FacebookService& facebook = FacebookService::Instance();

@@ -195,6 +195,8 @@ Routine FacebookSignIn::IFacebookLinkAccount(std::string facebookUserId, std::st
     co_await WaitForClient();
     co_await RequestManager::Instance().LinkFacebookAccount(
         response, std::move(facebookUserId), std::move(accessToken), useAppTransparencyTracking);
+    // Every refusal fails the link, not only code 500: a refused link is never shown as a linked
+    // account (nor the lost connection, which leaves no code).
     if (response.Code() != Response::OK) {
         log::Error("Facebook link account error: {} {}", response.Code(), MessageText(response));
         if (onFail) onFail();
@@ -211,6 +213,7 @@ Routine FacebookSignIn::IChooseFacebookLinkAccount(std::string choice, FailureCa
                                                    SuccessCallback onSuccess) {
     Response response;
     co_await RequestManager::Instance().ChooseFacebookLinkAccount(response, std::move(choice));
+    // As for the link: any refusal is a failure.
     if (response.Code() != Response::OK) {
         log::Error("Facebook account choice error: {} {}", response.Code(), MessageText(response));
         if (onFail) onFail();

@@ -23,7 +23,6 @@
 #include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
-#include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/apple_sign_in_service.hpp"
@@ -453,19 +452,25 @@ void UIModalConfirmDeleteAccount::OnConfirmDelete() {
 
 Routine UIModalConfirmDeleteAccount::FinalConfirmation() {
     const Weak<UIModalConfirmDeleteAccount> self(this);
-    // The screen manager applies changes on its own tick: a few seconds is far more than it needs.
-    const double until = Engine::Current().UnscaledTime() + 5.0;
-    while (Engine::Current().UnscaledTime() < until) {
+    // No time limit: the screen manager hands the screen back when the toggle popup has gone, however
+    // long that takes. A player who has gone elsewhere meanwhile (another screen settled on top) ends
+    // the wait, and so does the window's end.
+    while (true) {
         co_await NextFrame{};
         ScreenManager* manager = AccountScreens::Manager();
         UIModalConfirmDeleteAccount* window = self.Get();
         if (manager == nullptr || window == nullptr) co_return;
-        if (!manager->IsChangePending() && manager->Current.Get() == window && !window->IsTransitioning()) {
+        if (manager->IsChangePending() || window->IsTransitioning()) continue;
+        BaseScreen* current = manager->Current.Get();
+        if (current == window) {
             ShowDeleteAccountFinalConfirmation();
             co_return;
         }
+        if (current == nullptr || dynamic_cast<UIWindowGeneralPopupToggle*>(current) == nullptr) {
+            log::Warn("accounts: the deletion's last step is not shown (the player left the confirmation)");
+            co_return;
+        }
     }
-    log::Warn("accounts: the deletion's last step did not open (the confirmation window is not on top)");
 }
 
 }  // namespace bluegray

@@ -86,14 +86,17 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 void LocalizationMetrics::StartTimedEvent(const std::string& name) {
     log::Debug("[metric] start {}", name);
+    if (Sink.StartTrackEvent) Sink.StartTrackEvent(name);
 }
 void LocalizationMetrics::StopTimedEvent(const std::string& name) {
     log::Debug("[metric] stop {}", name);
+    if (Sink.StopTrackEvent) Sink.StopTrackEvent(name);
 }
 void LocalizationMetrics::LogEvent(const std::string& name,
                                    const std::map<std::string, std::string>& parameters) {
     const auto error = parameters.find("error");
     log::Debug("[metric] {}{}", name, error == parameters.end() ? std::string() : " error=" + error->second);
+    if (Sink.LogEvent) Sink.LogEvent(name, parameters);
 }
 
 void LocalizationHelper::SetTransport(std::shared_ptr<LocalizationTransport> transport) {

@@ -60,9 +60,19 @@ class LocalizationTransport {
                                         std::string extraCaFile);
 };
 
-// The metrics the refresh logs (the metrics service; the default writes them to the log).
+// The metrics the refresh logs. The default writes them to the log and hands them to `Sink`, the
+// metrics service that the composition root sets (timed events, named events with parameters).
 class LocalizationMetrics {
   public:
+    struct Hooks {
+        std::function<void(const std::string& name)> StartTrackEvent;
+        std::function<void(const std::string& name)> StopTrackEvent;
+        std::function<void(const std::string& name, const std::map<std::string, std::string>& parameters)>
+            LogEvent;
+    };
+    // None set: the log alone.
+    static inline Hooks Sink;
+
     virtual ~LocalizationMetrics() = default;
     virtual void StartTimedEvent(const std::string& name);
     virtual void StopTimedEvent(const std::string& name);

@@ -1,10 +1,11 @@
-// Abandoning an awaited task through a cancellation token.
+// Abandoning an awaited task through a cancellation token (the TaskExtensions of the game code).
 //
 // Points of attention:
 // - When the token is cancelled first, the result fails at once (at the next frame when cancelled
 //   meanwhile) with OperationCanceledException carrying the token. The inner task is not cancelled:
 //   it keeps running for as long as the returned task is kept.
-// - When the inner task ends first, the result is the inner task's: its value, or its error.
+// - When the inner task ends first, the result is the inner task's: its value, or its error (a failed
+//   inner task is never handed on as a success).
 // - The registration on the token is released either way.
 #pragma once
 

@@ -46,6 +46,8 @@ std::string Term(std::string_view key) {
     return Localization::Instance().Get(key, false);
 }
 
+// Every layout is chosen from the whole seconds shown, not from the fraction passed: a value that
+// rounds to a full hour (3599.6) shows as 01:00:00, never as 00:00.
 std::string Countdown(const Span& s, std::int64_t total) {
     if (total >= 86400) {
         return D2(s.days) + "d " + D2(s.hours) + ":" + D2(s.minutes) + ":" + D2(s.seconds);
@@ -71,6 +73,8 @@ struct RoundedUp {
     Span below;  // the span of t - 1
 };
 
+// The unit is chosen from the whole seconds of t - 1, so that the number never rounds a longer time
+// down: a day and a second shows as 2 days (not 1 hour), 59.6 s as 1 minute (not 60 seconds).
 RoundedUp RoundUp(float t) {
     std::int64_t w = Utils::ToWholeSeconds(t - 1.0f);
     Span s = MakeSpan(w);
@@ -194,6 +198,8 @@ std::string GetTimeUnitFromDuration(int duration) {
     return Term("Hours");
 }
 
+// Counted up from the span less one second, as the rounded-up durations are (an hour ago shows as 60
+// minutes, not 1 minute), with the singular term only for a count of 1 ("2 Minutes", never "2 Minute").
 std::string FormatTimeAgo(std::string_view time) {
     std::int64_t a = 0;
     if (auto at = ParseExactUtc(time, "yyyy-MM-dd'T'HH:mm:ss.fff'Z'")) {

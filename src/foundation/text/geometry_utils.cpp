@@ -75,6 +75,7 @@ int ZOLT_Utils::CircleLineCollision(Vector2 from, Vector2 to, Vector2 circlePos,
     const float B = 2 * Dot(f, d);
     const float C = Dot(f, f) - circleRadius * circleRadius;
     const float D = B * B - 4 * A * C;
+    // A segment of no length (A == 0) meets nothing: the quotients below would divide by zero.
     if (D < 0 || A == 0) return 0;
     if (D == 0) {
         const float t = -B / (2 * A);

@@ -17,8 +17,8 @@ namespace bluegray {
 struct ClientServiceSettings {
     std::string CrashReportSubmissionURL;
     std::string CrashReportSubmissionToken;
-    std::string LegacyAccountsKey;  // 32 characters
-    std::string LegacyAccountsIV;   // 16 bytes as 32 hexadecimal digits
+    std::string LegacyAccountsKey;  // 32 characters: the key text (SECRET_KEY) of the text cipher
+    std::string LegacyAccountsIV;   // its IV: 16 bytes as 32 hexadecimal digits
 
     static ClientServiceSettings FromJson(const JsonNode& productSettings);
     // From the product settings file that GameSwitcherSettings reads; empty fields without one.

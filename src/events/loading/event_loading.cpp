@@ -488,6 +488,9 @@ void GameEventLoading::OnRefreshAllianceEvent(const JsonNode& body) {
 void GameEventLoading::OnRefreshLeaderboardPrize(const JsonNode& body) {
     const auto event = FindEvent(tj::Int(tj::Member(body, "eventId"), "eventId"));
     if (!event) return;
+    // A super wonder's claimable prizes come with its event list only: the push leaves them alone
+    // (the claim still clears them, as for the other kinds).
+    if (dynamic_cast<SuperWonderEventKind*>(event.get()) != nullptr) return;
     SetClaimable(*event, tj::Text(tj::Member(body, "scope")), true);
 }
 

@@ -414,6 +414,8 @@ void GameEventLoading::UpdateEventsInterface() {
     hud.MapUpdateKvKButton();
     hud.EventsButtonCheckRunningEvents();
     hud.MapRefreshAvAStatus();
+    // The alliance battle's hospital button is its own domain's hook, so it is checked last; it
+    // reads nothing the status refresh changes.
     if (InterfaceRefresh) InterfaceRefresh.Get()();
 }
 

@@ -1,13 +1,14 @@
 // What the profile answers: the controller's profile questions and the lower domains' openers of
-// the profile window and the quick profile (ProfilePort), and the alliance's
-// flag choice (AllianceFlagPort: "Modal - Set Country" in its alliance mode, for the alliance's
-// leader only). The push settings are the settings' (profile/settings/); the side choice is not the
-// profile's to build yet. Main thread only.
+// the profile window and the quick profile (ProfilePort), and the alliance's flag choice and flag
+// sprite (AllianceFlagPort: "Modal - Set Country" in its alliance mode, for the alliance's leader
+// only; the flags atlas's sprite of a code). The push settings are the settings'
+// (profile/settings/); the side choice is not the profile's to build yet. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "alliance/ports/alliance_neighbour_ports.hpp"
 #include "core/ports/profile_port.hpp"
@@ -19,6 +20,7 @@ namespace bluegray::profile {
 class ProfileAnswers final : public ProfilePort, public AllianceFlagPort {
   public:
     void ShowAllianceFlagSelector(const std::shared_ptr<Alliance>& alliance) override;
+    std::string FlagSpriteName(const std::string& code) const override;
     void CreatePushSettingsObject(const JsonNode& settings) override {
         profile_settings::CreatePushSettingsObject(settings);
     }

@@ -349,6 +349,10 @@ Task<bool> ServicesAnswers::WaitForDeferredDeepLink() {
 void ServicesAnswers::TrackAttributionEvent(const std::string& name) {
     if (attribution_) attribution_->TrackAction(name);
 }
+void ServicesAnswers::TrackAttributionEvent(const std::string& name,
+                                            const std::map<std::string, std::string>& values) {
+    if (attribution_) attribution_->TrackAction(name, values);
+}
 void ServicesAnswers::LogCityViewAction(const std::string& category, const std::string& action) {
     MetricsManagerHandler::Log_ActionCityView({category, action});
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -75,6 +76,8 @@ class ServicesAnswers final : public ServicesPort,
     bool IsVeldtrekDeepLinkEnabled() const override;
     Task<bool> WaitForDeferredDeepLink() override;
     void TrackAttributionEvent(const std::string& name) override;
+    void TrackAttributionEvent(const std::string& name,
+                               const std::map<std::string, std::string>& values) override;
     void LogCityViewAction(const std::string& category, const std::string& action) override;
     void LogQuestCompleted(const std::string& where, std::int32_t questId) override;
     void LogQuestDismissed(const std::string& where, std::int32_t questId) override;

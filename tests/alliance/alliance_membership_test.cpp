@@ -238,7 +238,7 @@ TEST_F(AllianceMembershipTest, TheMembersReplyMarksTheOnlineMembersAndThePlayer)
     EXPECT_TRUE(seen.empty());
 }
 
-TEST_F(AllianceMembershipTest, AKickMarksTheMemberAndOnlyASuccessfulProfileShows) {
+TEST_F(AllianceMembershipTest, AKickMarksTheMemberAndOnlyAServerErrorKeepsTheProfileShut) {
     std::vector<std::uint64_t> kicked;
     Subscription listening =
         GameManagerEvents::OnKickAllianceMember.Subscribe([&](std::uint64_t id) { kicked.push_back(id); });
@@ -252,13 +252,19 @@ TEST_F(AllianceMembershipTest, AKickMarksTheMemberAndOnlyASuccessfulProfileShows
     EXPECT_EQ(kicked, std::vector<std::uint64_t>{2003});
     EXPECT_EQ(Sent("city.cityHandler.getAlliance").size(), 1u) << "the alliance is read again";
 
-    // A profile whose details are refused (any code but 200) shows nothing but the error toast.
+    // A profile whose details meet a server error (500) shows nothing but the error toast; a reply
+    // of any other code shows what its message holds.
     ms::OpenAllianceProfile(78, false);
     Steps(1);
-    Answer("city.allianceHandler.getAllianceDetails", R"({"code":1001,"msg":{"id":78}})");
+    Answer("city.allianceHandler.getAllianceDetails", R"({"code":500,"msg":{}})");
     EXPECT_NE(CurrentScreen(), "Alliance Profile");
     const auto toasts = Toasts();
     EXPECT_NE(std::find(toasts.begin(), toasts.end(), "Error | PleaseTryAgainLater"), toasts.end());
+    ms::OpenAllianceProfile(78, false);
+    Steps(1);
+    Answer("city.allianceHandler.getAllianceDetails", R"({"code":1001,"msg":{"id":78}})");
+    Steps(3);
+    EXPECT_EQ(CurrentScreen(), "Alliance Profile");
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // description save that fails or holds only markup.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "alliance/alliance_module.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
 #include "core/session_fakes.hpp"
@@ -10,7 +13,9 @@
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/screens/screen_manager.hpp"
 
@@ -110,6 +115,34 @@ TEST_F(AllianceProfileTest, TheValuesOfAnotherAllianceAreItsOwn) {
     profile = Show(Record(77, "join"));
     EXPECT_EQ(profile->_giftLevelLabel.Get()->text, "3") << "the own alliance shows the player's gift level";
     Game::Instance().AllianceBonuses.clear();
+}
+
+// The value rows stand one under another: without a power rank the leader takes its place.
+TEST_F(AllianceProfileTest, AHiddenPowerRankLeavesNoGapBetweenTheValueRows) {
+    const auto rowsShown = [](UIWindowAllianceProfile& profile) {
+        std::vector<std::string> rows;
+        float above = 1e9f;
+        for (SceneObject* row : profile._verticalLayout.Get()->Children()) {
+            if (!row->ActiveSelf()) continue;
+            const float y = row->GetComponent<RectTransform>()->anchoredPosition.y;
+            rows.push_back(row->Name() + (above - y == 80 || rows.empty() ? "" : " (gap)"));
+            above = y;
+        }
+        return rows;
+    };
+    auto ranked = Record(78, "open");
+    ranked->Rank = 4;
+    UIWindowAllianceProfile* profile = Show(ranked);
+    ASSERT_NE(profile, nullptr) << CurrentScreen();
+    EXPECT_EQ(rowsShown(*profile),
+              (std::vector<std::string>{"Power", "Power Rank", "Leader", "Gift Level", "Members"}));
+    Screens()->HideAll();
+    Steps(3);
+    auto unranked = Record(79, "open");
+    unranked->Rank = 0;
+    profile = Show(unranked);
+    ASSERT_NE(profile, nullptr) << CurrentScreen();
+    EXPECT_EQ(rowsShown(*profile), (std::vector<std::string>{"Power", "Leader", "Gift Level", "Members"}));
 }
 
 TEST_F(AllianceProfileTest, ASaveOfMarkupSendsNothingAndAFailedSaveKeepsTheDescription) {

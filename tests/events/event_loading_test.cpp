@@ -11,6 +11,7 @@
 #include "events/model/game_event_global_buff.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/variants/kvk/kvk_event_kind.hpp"
+#include "events/variants/superwonder/super_wonder_event_kind.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
 #include "model/state/game.hpp"
@@ -263,7 +264,8 @@ TEST_F(EventLoadingTest, LeaderboardPrizePushMarksTheEventsPart) {
     EXPECT_TRUE(Event<AllianceGameEvent>(4)->Details.HasClaimableLeaderBoardPrize());
     // The kingdom-versus-kingdom kind marks the part the push names; the duel's kind is another
     // domain's, reached through its hook.
-    SetList({Entry(5, "kvk", "killTroops", R"(, "solo": {}, "alliance": {})"), Entry(6, "ava", "ava")});
+    SetList({Entry(5, "kvk", "killTroops", R"(, "solo": {}, "alliance": {})"), Entry(6, "ava", "ava"),
+             Entry(7, "superwonder", "superWonder", R"(, "solo": {}, "alliance": {})")});
     GameEventLoading::OnRefreshLeaderboardPrize(Parse(R"({"eventId": 5, "scope": "user"})"));
     const auto* kvk = Event<KvKEventKind>(5);
     ASSERT_NE(kvk, nullptr);
@@ -271,6 +273,15 @@ TEST_F(EventLoadingTest, LeaderboardPrizePushMarksTheEventsPart) {
     EXPECT_FALSE(kvk->AllianceDetails->HasClaimableLeaderBoardPrize());
     GameEventLoading::OnRefreshLeaderboardPrize(Parse(R"({"eventId": 5, "scope": "alliance"})"));
     EXPECT_TRUE(kvk->AllianceDetails->HasClaimableLeaderBoardPrize());
+    // A super wonder's prizes are marked by its list, never by the push, for either part.
+    const auto* wonder = Event<SuperWonderEventKind>(7);
+    ASSERT_NE(wonder, nullptr);
+    ASSERT_NE(wonder->SoloDetails, nullptr);
+    ASSERT_NE(wonder->AllianceDetails, nullptr);
+    GameEventLoading::OnRefreshLeaderboardPrize(Parse(R"({"eventId": 7, "scope": "user"})"));
+    GameEventLoading::OnRefreshLeaderboardPrize(Parse(R"({"eventId": 7, "scope": "alliance"})"));
+    EXPECT_FALSE(wonder->SoloDetails->HasClaimableLeaderBoardPrize());
+    EXPECT_FALSE(wonder->AllianceDetails->HasClaimableLeaderBoardPrize());
     std::string seenScope;
     GameEventLoading::LeaderboardPrizeHooks.Set(
         GameEvent::EventScope::AvA, [&](GameEvent&, std::string_view scope, bool claimable) {

@@ -25,6 +25,7 @@
 #include "alliance/ui/ui_window_choose_alliance.hpp"
 #include "core/game/game_manager.hpp"
 #include "events/ui/ui_modal_how_it_works.hpp"
+#include "foundation/engine/resources_helper.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "hud/menu/bottom_menu.hpp"
@@ -41,7 +42,9 @@
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/assets/assets.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/standins/attribution_service.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/interface_input.hpp"
@@ -66,7 +69,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace bluegray::integration {
 namespace {
@@ -300,6 +306,16 @@ class AllianceChooseTapsTest : public AllianceTapsTest {
         return window == nullptr ? nullptr : window->Object().GetComponentInChildren<UIViewAlliancesList>();
     }
 
+    // The "Alliance ID/Acronym" of each "joinAlliance" the attribution service received, in order.
+    static std::vector<std::string> JoinsHeardByAttribution() {
+        std::vector<std::string> joins;
+        for (const AttributionService::Call& call : AttributionService::Instance().Events("joinAlliance")) {
+            const auto value = call.values.find("Alliance ID/Acronym");
+            joins.push_back(value != call.values.end() ? value->second : "(no value)");
+        }
+        return joins;
+    }
+
     // The list's shown row of that alliance, once the list shows it; null when it never does.
     UIComponentAllianceItem* ShownRow(UIViewAlliancesList& page, std::int32_t allianceId) {
         UIComponentAllianceItem* found = nullptr;
@@ -329,6 +345,8 @@ TEST_F(AllianceChooseTapsTest, APlayerWithoutAnAllianceJoinsAnOpenOneFromTheList
     ASSERT_TRUE(Tap(oak->_button.Get()));
     ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.join").empty(); }));
     EXPECT_EQ(Body("city.allianceHandler.join"), R"({"id":78})");
+    // The attribution service hears the join with the alliance's id.
+    EXPECT_EQ(JoinsHeardByAttribution(), std::vector<std::string>{"78"});
     ASSERT_TRUE(Pump([] { return Game::Instance().m_User->AllianceId == 78; }));
     // In the alliance, the help list holds its own members' requests only: none of them asked.
     EXPECT_TRUE(Pump([] { return Game::Instance().HelpRequests() == 0; })) << Game::Instance().HelpRequests();
@@ -342,6 +360,62 @@ TEST_F(AllianceChooseTapsTest, APlayerWithoutAnAllianceJoinsAnOpenOneFromTheList
     EXPECT_GT(user.Power, 0);
     EXPECT_EQ(user.PlayerProfile->Power, user.Power);
     EXPECT_EQ(user.PlayerProfile->PlayerKingdomId, 12);
+}
+
+// A row of the list opens the alliance's profile from the server's details: a server error only
+// tells the player to try again, a reply of any other code still shows what its message holds;
+// the flag is the flags atlas's sprite of the country, "XX" for a country the atlas lacks.
+TEST_F(AllianceChooseTapsTest, ARowOpensTheProfileOnAnyReplyButAServerErrorWithItsFlagOrTheUnknownOne) {
+    ASSERT_TRUE(CityShown());
+    UIViewAlliancesList* page = OpenAlliancesList();
+    ASSERT_NE(page, nullptr) << Current();
+    ResourcesHelper* resources = ResourcesHelper::Instance();
+    ASSERT_NE(resources, nullptr);
+    resources->FlagsAtlas.UpdateAtlas(
+        std::make_shared<SpriteAtlas>("Flags", std::vector<std::string>{"FR", "XX"}));
+    constexpr const char* kDetails = "city.allianceHandler.getAllianceDetails";
+    const auto openProfileOf = [&](std::int32_t id) -> UIWindowAllianceProfile* {
+        UIComponentAllianceItem* row = ShownRow(*page, id);
+        if (row == nullptr || !Tap(row->_fullButton.Get())) return nullptr;
+        UIWindowAllianceProfile* profile = nullptr;
+        static_cast<void>(Pump([&] {
+            profile = dynamic_cast<UIWindowAllianceProfile*>(Screens()->Current.Get());
+            return profile != nullptr && profile->isVisible && !profile->IsTransitioning();
+        }));
+        return profile;
+    };
+
+    dev.Reply(kDetails, JsonObject{{"code", 500}, {"msg", JsonObject{}}});
+    UIComponentAllianceItem* row = ShownRow(*page, 77);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_fullButton.Get()));
+    const std::string again = texts::Term("Error") + " | " + texts::Term("PleaseTryAgainLater");
+    EXPECT_TRUE(Pump([&] {
+        for (const std::string& toast : testing::QueuedToastTexts())
+            if (toast == again) return true;
+        return false;
+    }));
+    EXPECT_EQ(dev.Requests(kDetails).size(), 1u);
+    EXPECT_EQ(dynamic_cast<UIWindowAllianceProfile*>(Screens()->Current.Get()), nullptr) << Current();
+
+    JsonObject details{
+        {"id", 77},         {"acronym", "BGR"},    {"name", "Blue Gray Riders"},
+        {"status", "join"}, {"countryCode", "FR"}, {"leader", JsonObject{{"name", "Mira Vale"}}}};
+    dev.Reply(kDetails, JsonObject{{"code", 1001}, {"msg", details}});
+    UIWindowAllianceProfile* profile = openProfileOf(77);
+    ASSERT_NE(profile, nullptr) << Current();
+    ASSERT_TRUE(profile->_alliance);
+    EXPECT_EQ(profile->_allianceName.Get()->text, Utils::EscapeRichText("<BGR> Blue Gray Riders"));
+    EXPECT_EQ(profile->_flagImage.Get()->spriteName, "FR");
+
+    // The server's own details name "DE", which the atlas lacks.
+    ASSERT_TRUE(Tap(profile->_closeButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !profile->Object().ActiveInHierarchy(); }));
+    profile = openProfileOf(77);
+    ASSERT_NE(profile, nullptr) << Current();
+    EXPECT_EQ(dev.Requests(kDetails).size(), 3u);
+    EXPECT_EQ(profile->_alliance->CountryCode, "DE");
+    EXPECT_EQ(profile->_flagImage.Get()->spriteName, "XX");
 }
 
 // An alliance that takes applications only: its row's button applies, the player is told the
@@ -432,6 +506,7 @@ TEST_F(AllianceChooseTapsTest, TheServersSuggestionJoinsTheNamedAllianceByTaps) 
     ASSERT_TRUE(Tap(modal->joinAllianceButton.Get()));
     ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.join").empty(); }));
     EXPECT_EQ(Body("city.allianceHandler.join"), R"({"allianceAcronym":"OAK"})");
+    EXPECT_EQ(JoinsHeardByAttribution(), std::vector<std::string>{"OAK"});
     ASSERT_TRUE(Pump([] { return Game::Instance().m_User->AllianceId == 78; }));
     EXPECT_EQ(StateAt({"membership", "id"}), 78);
 }

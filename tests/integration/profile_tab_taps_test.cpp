@@ -30,7 +30,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
-#include "profile/settings/coupons.hpp"
+#include "profile/record/profile_requests.hpp"
 #include "profile/settings/ui_widget_panel_screens.hpp"
 #include "profile/window/ui_change_user_name.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
@@ -229,7 +229,7 @@ TEST_F(ProfileTabTapsTest, AKnownCouponIsRedeemedAndAnUnknownOneRefused) {
     ASSERT_TRUE(PlayerInput::Type(kCoupon + "/Input", "NOSUCH1", false));
     ASSERT_TRUE(TapWhenReached(kCoupon + "/Validate"));
     EXPECT_TRUE(Pump([] { return ToastSays(texts::Term("RedeemCodeErrorInvalidCode")); }));
-    EXPECT_EQ(dev.Requests(profile_settings::kValidateCouponRoute).size(), 2u);
+    EXPECT_EQ(dev.Requests(profile::ProfileRequests::ConsumeCouponRoute).size(), 2u);
     EXPECT_EQ(dev.State().at("settings").at("redeemedCoupons"), boost::json::parse(R"(["SPRING24"])"));
 }
 

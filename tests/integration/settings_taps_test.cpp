@@ -33,6 +33,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "profile/record/profile_requests.hpp"
 #include "profile/settings/coupons.hpp"
 #include "profile/settings/ui_coupon.hpp"
 #include "profile/settings/ui_drawer_change_language.hpp"
@@ -238,14 +239,15 @@ TEST_F(SettingsTapsTest, ACouponIsRedeemedOnceAndRefusedAfter) {
     ASSERT_TRUE(PlayerInput::Type(kCoupon + "/Input", "SPRING24", false));
     ASSERT_TRUE(TapWhenReached(kCoupon + "/Validate"));
     ASSERT_TRUE(Pump([&] { return redeemedToasts() == 1; }));
-    ASSERT_TRUE(Pump([&] { return dev.Requests(profile_settings::kValidateCouponRoute).size() == 2u; }));
+    ASSERT_TRUE(
+        Pump([&] { return dev.Requests(profile::ProfileRequests::ConsumeCouponRoute).size() == 2u; }));
     PlayerInput::Tap(PlayerInput::Get(kCoupon + "/Validate"));
     EXPECT_TRUE(Pump([&] { return redeemedToasts() == 2; })) << [] {
         std::string all;
         for (const std::string& toast : testing::QueuedToastTexts()) all += toast + "; ";
         return all;
     }();
-    EXPECT_EQ(dev.Requests(profile_settings::kValidateCouponRoute).size(), 2u)
+    EXPECT_EQ(dev.Requests(profile::ProfileRequests::ConsumeCouponRoute).size(), 2u)
         << "no request for a blocked tap";
     // Closed and opened again, the dialog starts empty.
     ASSERT_TRUE(TapWhenReached(kCoupon + "/Close"));
@@ -259,7 +261,8 @@ TEST_F(SettingsTapsTest, ACouponIsRedeemedOnceAndRefusedAfter) {
             if (toast.find("You have already redeemed this code.") != std::string::npos) return true;
         return false;
     }));
-    EXPECT_TRUE(Pump([&] { return dev.Requests(profile_settings::kValidateCouponRoute).size() == 3u; }));
+    EXPECT_TRUE(
+        Pump([&] { return dev.Requests(profile::ProfileRequests::ConsumeCouponRoute).size() == 3u; }));
     EXPECT_EQ(SettingsState().at("redeemedCoupons"), boost::json::parse(R"(["SPRING24"])"));
     // The field writes the code once: no label under it repeats it.
     for (const Text* label : PlayerInput::Get(kCoupon + "/Input").GetComponentsInChildren<Text>(true))
@@ -304,7 +307,7 @@ TEST_F(SettingsTapsTest, TheOlderCouponPanelRedeemsACodeOnceAndShowsTheRefusalAf
     ASSERT_TRUE(redeem("SPRING24"));
     EXPECT_TRUE(Pump([&] { return status->color == panel->errorColor; }));
     EXPECT_EQ(status->text, texts::Term("CouponError"));
-    EXPECT_EQ(dev.Requests(profile_settings::kValidateCouponRoute).size(), 2u);
+    EXPECT_EQ(dev.Requests(profile::ProfileRequests::ConsumeCouponRoute).size(), 2u);
 
     ASSERT_TRUE(TapWhenReached(kOlderCoupon + "/Close"));
     EXPECT_TRUE(Pump([] { return Current().empty() && !Shown(kOlderCoupon); })) << Current();

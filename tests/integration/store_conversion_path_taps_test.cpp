@@ -22,6 +22,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "store/growth/growth_funds.hpp"
 #include "store/purchase/pack_purchase.hpp"
+#include "store/store_requests.hpp"
 #include "store/ui/sections/conversion_path_rules.hpp"
 #include "store/ui/sections/ui_conversion_path_store_section.hpp"
 #include "store/ui/sections/ui_growth_fund_section.hpp"
@@ -37,6 +38,7 @@ namespace bluegray::integration {
 namespace {
 
 using store::ConversionPath;
+using store::StoreRequests;
 
 class ConversionPathTapsFixture : public StoreTapsTest {
   protected:
@@ -131,7 +133,8 @@ TEST_F(StoreConversionPathTapsTest, EachStepIsClaimedByTapUntilThePathIsComplete
     const std::int64_t items = Held("1003");
     ASSERT_TRUE(PlayerInput::Tap(section->_claimButton->Object()));
     ASSERT_TRUE(Pump([] { return ShowsStep(3) && Showing(Section()->_rechargeButton); }));
-    EXPECT_EQ(boost::json::serialize(dev.Requests(ConversionPath::kClaimRoute).back()), "{}");
+    EXPECT_EQ(boost::json::serialize(dev.Requests(StoreRequests::CollectConversionPathRewardsRoute).back()),
+              "{}");
     EXPECT_EQ(Path().at("step").as_int64(), 3);
     EXPECT_EQ(Held("1003"), items + 1);
     // The pushed step replaced the model's: step 3, any purchase, nothing bought yet.

@@ -23,6 +23,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "profile/profile_fixture.hpp"
+#include "profile/record/profile_requests.hpp"
 #include "profile/settings/coupons.hpp"
 #include "profile/settings/push_settings.hpp"
 #include "profile/settings/ui_component_options_toggle.hpp"
@@ -442,15 +443,17 @@ TEST_F(RedeemCouponTest, TheValidateButtonFollowsTheFormatAndAServerErrorBlocksI
     EXPECT_FALSE(CanValidate());
     modal->_validateButton.Get()->onClick.Invoke();
     Steps(1);
-    EXPECT_TRUE(Sent(kValidateCouponRoute).empty()) << "a disabled button sends nothing";
+    EXPECT_TRUE(Sent(profile::ProfileRequests::ConsumeCouponRoute).empty())
+        << "a disabled button sends nothing";
     Type("AB");
     EXPECT_FALSE(CanValidate());
     Type("A B C");
     EXPECT_TRUE(CanValidate());
     modal->_validateButton.Get()->onClick.Invoke();
     Steps(1);
-    EXPECT_EQ(Body(kValidateCouponRoute), R"({"code":"A B C"})");
-    Answer(kValidateCouponRoute, R"({"code":500,"msg":{"errorMessage":"Already redeemed"}})");
+    EXPECT_EQ(Body(profile::ProfileRequests::ConsumeCouponRoute), R"({"code":"A B C"})");
+    Answer(profile::ProfileRequests::ConsumeCouponRoute,
+           R"({"code":500,"msg":{"errorMessage":"Already redeemed"}})");
     EXPECT_FALSE(CanValidate()) << "blocked until the next edit";
     Type("A B CD");
     EXPECT_TRUE(CanValidate());
@@ -506,7 +509,7 @@ class CouponPanelTest : public testing::ProfileSceneTest {
 TEST_F(CouponPanelTest, TheCodeIsUpperCasedAndSentAndAnAcceptedCodeShowsTheRewards) {
     EXPECT_FALSE(panel->verifyButton.Get()->isEnabled) << "an empty field cannot be verified";
     Verify();
-    EXPECT_TRUE(Sent(profile_settings::kValidateCouponRoute).empty());
+    EXPECT_TRUE(Sent(profile::ProfileRequests::ConsumeCouponRoute).empty());
     // Control characters typed or pasted are dropped; a field of them alone stays empty.
     Type("\t\n");
     EXPECT_EQ(panel->CurrentCouponCode(), "");
@@ -517,10 +520,10 @@ TEST_F(CouponPanelTest, TheCodeIsUpperCasedAndSentAndAnAcceptedCodeShowsTheRewar
     EXPECT_EQ(panel->CurrentCouponCode(), "SPRING24");
     EXPECT_TRUE(panel->verifyButton.Get()->isEnabled);
     Verify();
-    EXPECT_EQ(Body(profile_settings::kValidateCouponRoute), R"({"code":"SPRING24"})");
+    EXPECT_EQ(Body(profile::ProfileRequests::ConsumeCouponRoute), R"({"code":"SPRING24"})");
     EXPECT_EQ(services.tracked, (std::vector<std::string>{"trainConsumeCoupon"}));
     // Without "gold" the gold row shows 0; the prizes follow it, the last without its border.
-    Answer(profile_settings::kValidateCouponRoute,
+    Answer(profile::ProfileRequests::ConsumeCouponRoute,
            R"({"code":200,"msg":{"items":[{"id":"1001","amount":2},{"id":"1002","amount":1}]}})");
     EXPECT_EQ(panel->CurrentCouponCode(), "") << "the field is emptied";
     const std::vector<std::string> rows = Rows();
@@ -546,19 +549,19 @@ TEST_F(CouponPanelTest, TheCodeIsUpperCasedAndSentAndAnAcceptedCodeShowsTheRewar
 TEST_F(CouponPanelTest, ARefusalOfAnyCodeShowsTheErrorAndKeepsTheRewardsHiddenAndATapHidesTheStatus) {
     Type("GONE24");
     Verify();
-    Answer(profile_settings::kValidateCouponRoute, R"({"code":200,"msg":{"gold":1500}})");
+    Answer(profile::ProfileRequests::ConsumeCouponRoute, R"({"code":200,"msg":{"gold":1500}})");
     // Without "items" no row loses its border.
     ASSERT_EQ(Rows(), (std::vector<std::string>{"1,500 Gold | 1x | gold_s +border"}));
     // A code other than 200, rewards in its message or not, is no redemption.
     Type("GONE24");
     Verify();
-    Answer(profile_settings::kValidateCouponRoute, R"({"code":1001,"msg":{"gold":900}})");
+    Answer(profile::ProfileRequests::ConsumeCouponRoute, R"({"code":1001,"msg":{"gold":900}})");
     EXPECT_EQ(panel->statusLabel.Get()->text, "CouponError");
     Steps(4);
     EXPECT_FLOAT_EQ(RewardsAlpha(), 0) << "no rewards for a refused code";
     Type("GONE24");
     Verify();
-    Answer(profile_settings::kValidateCouponRoute, R"({"code":500,"msg":{}})");
+    Answer(profile::ProfileRequests::ConsumeCouponRoute, R"({"code":500,"msg":{}})");
     EXPECT_EQ(panel->statusLabel.Get()->text, "CouponError");
     EXPECT_EQ(panel->statusLabel.Get()->color, panel->errorColor);
     Steps(4);

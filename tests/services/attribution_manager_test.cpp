@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,6 +115,12 @@ TEST_F(AttributionManagerTest, AnActionReachesTheServiceAsAnEventOnlyWhenItIsAnI
         }
     }
     EXPECT_FALSE(gameMetrics.empty()) << "the scored action is still offered to the score";
+    // The values given go with the in-app event, and a name outside the in-app events sends none.
+    const std::map<std::string, std::string> joined{{"Alliance ID/Acronym", "OAK"}};
+    manager.TrackAction("joinAlliance", joined);
+    EXPECT_EQ(AttributionService::Instance().Events("joinAlliance").back().values, joined);
+    manager.TrackAction("startTrain", joined);
+    EXPECT_TRUE(AttributionService::Instance().Events("startTrain").empty());
 }
 
 TEST_F(AttributionManagerTest, TheRetentionDaysFollowTheHoursSinceCreation) {

@@ -16,8 +16,11 @@
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/ports/chat_port.hpp"
 #include "ui/ports/game_controller_port.hpp"
+#include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
 #include "ui/widget_layer/ui_window.hpp"
@@ -89,9 +92,10 @@ class MembershipBlock {
     std::string source_;
 };
 
+// The id as decimal text when joining by id, the acronym when joining by acronym.
 void TrackJoin(const std::string& value) {
     log::Info("[alliance] joinAlliance: {}", value);
-    Ports::Get<ServicesPort>().TrackAttributionEvent("joinAlliance");
+    Ports::Get<ServicesPort>().TrackAttributionEvent("joinAlliance", {{"Alliance ID/Acronym", value}});
 }
 
 Routine ICheck(MembershipRequest request, std::string key, std::function<void(bool)> callback) {
@@ -293,13 +297,29 @@ Routine IPlayerAllianceActions(std::string action, std::int32_t allianceId) {
     }
 }
 
+// The full chat window, when it shows, steps aside for the profile. It is a screen of the screen
+// manager: hidden under a modal (the chat's user menu), it keeps its place in the queue and comes
+// back once the screens above it have closed.
+void HideFullChatWindow() {
+    SceneObject* chat = Ports::Get<ChatPort>().FullWindow();
+    if (chat == nullptr || !chat->ActiveInHierarchy()) return;
+    ScreenManager* screens = ScreenManager::Find();
+    if (auto* window = chat->GetComponent<BaseScreen>(); window != nullptr && screens != nullptr)
+        screens->Hide(window);
+}
+
 Routine IOpenAllianceProfile(std::int32_t allianceId, bool openMembers) {
     Response response;
     co_await Send(GetAllianceProfileDetails(allianceId), response);
-    if (response.Code() != Response::OK) {
+    // Only a server error stops here: a reply of any other code still shows the profile, built of
+    // what its message holds. A request whose connection was replaced has no reply at all (code 0,
+    // no message): there is nothing to build a profile of, so it stops too.
+    const bool noReply = response.Code() == 0 && !response.HasMessage();
+    if (response.Code() == Response::FAIL || noReply) {
         MembershipToast({"Error", "PleaseTryAgainLater", "_empty"});
         co_return;
     }
+    HideFullChatWindow();
     auto alliance = std::make_shared<Alliance>(response.Message());
     alliance_members_screens::ShowAllianceProfile(alliance);
     if (openMembers)

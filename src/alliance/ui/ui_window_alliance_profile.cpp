@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <string>
+#include <utility>
+
 #include "alliance/membership/alliance_membership.hpp"
 #include "alliance/ports/alliance_neighbour_ports.hpp"
 #include "core/game/game_manager_events.hpp"
@@ -25,6 +28,9 @@ namespace {
 
 // The research bonus that raises the member capacity (GreaterAlliance).
 constexpr std::int32_t kGreaterAllianceBonus = 48;
+// The first value row's place in its holder, and the distance from one row to the next.
+constexpr float kValueRowsTop = 160;
+constexpr float kValueRowStep = 80;
 
 std::string ProfileCount(std::size_t length) {
     return std::to_string(length) + " / " + std::to_string(UIWindowAllianceProfile::kDescriptionLimit);
@@ -120,6 +126,7 @@ void UIWindowAllianceProfile::SetView(std::shared_ptr<Alliance> alliance) {
     views::SetText(_powerLabel, Utils::FormatNumber(a.Power));
     views::SetText(_powerRankLabel, Utils::FormatNumber(a.Rank));
     views::Show(_powerRankContainer, a.Rank != 0);
+    RebuildValueRows();
     views::SetText(_leaderLabel, Utils::EscapeRichText(a.Leader));
     // The gift level is the player's own, whichever alliance is shown: the record's is not read.
     views::SetText(_giftLevelLabel, std::to_string(Game::Instance().AllianceGiftLevel));
@@ -131,6 +138,17 @@ void UIWindowAllianceProfile::SetView(std::shared_ptr<Alliance> alliance) {
     SetButtons();
     SetAllianceFlagSprite();
     SetInputFieldState(InputFieldState::Idle);
+}
+
+void UIWindowAllianceProfile::RebuildValueRows() {
+    SceneObject* rows = _verticalLayout.Get();
+    if (rows == nullptr) return;
+    float y = kValueRowsTop;
+    for (SceneObject* row : rows->Children()) {
+        if (!row->ActiveSelf()) continue;
+        if (auto* rect = row->GetComponent<RectTransform>()) rect->anchoredPosition = {0, y};
+        y -= kValueRowStep;
+    }
 }
 
 void UIWindowAllianceProfile::SetButtons() {
@@ -156,6 +174,8 @@ void UIWindowAllianceProfile::SetButtons() {
     views::SetInteractable(_joinButton, !inAlliance);
     views::SetInteractable(_applyButton, !inAlliance);
     const bool own = IsOwnAlliance();
+    // Another alliance's flag is not the player's to change: its button is greyed out as for a
+    // member below rank 5, whatever alliance was shown before.
     views::SetInteractable(_changeFlagButton, own && rank == 5);
     ProfileClick(_changeFlagButton,
                  own && rank == 5 ? on(&UIWindowAllianceProfile::ChangeAllianceFlag) : nullptr);
@@ -167,8 +187,12 @@ void UIWindowAllianceProfile::SetButtons() {
 }
 
 void UIWindowAllianceProfile::SetAllianceFlagSprite() {
-    if (Image* flag = _flagImage.Get())
-        flag->spriteName = _alliance && !_alliance->CountryCode.empty() ? _alliance->CountryCode : "XX";
+    Image* flag = _flagImage.Get();
+    if (flag == nullptr) return;
+    // The flags atlas's sprite of the code, or "XX" for a code it does not hold (or none).
+    std::string sprite =
+        _alliance ? Ports::Get<AllianceFlagPort>().FlagSpriteName(_alliance->CountryCode) : std::string();
+    flag->spriteName = sprite.empty() ? std::string("XX") : std::move(sprite);
 }
 
 void UIWindowAllianceProfile::SetInputFieldState(InputFieldState state) {
@@ -261,18 +285,21 @@ SceneObject* UIWindowAllianceProfile::Build(SceneObject& parent) {
     window->_changeFlagButton =
         Weak<Button>(MakeButton("Change Flag", root, {220, 80}, {-380, 600}, TermKey{"ChangeFlag"}, 24));
 
-    const auto row = [&](const char* name, const char* term, float y, Weak<Text>& value) {
-        SceneObject* line = MakeRect(name, root, {600, 70}, {150, y});
+    // The value rows, placed by RebuildValueRows from the top of their holder.
+    SceneObject* values = MakeRect("Values", root, {600, 400}, {150, 580});
+    window->_verticalLayout = Weak<SceneObject>(values);
+    const auto row = [&](const char* name, const char* term, Weak<Text>& value) {
+        SceneObject* line = MakeRect(name, values, {600, 70}, {});
         Localize(Label("Caption", line, {300, 60}, {-150, 0}, 28), term);
         value = Weak<Text>(Label("Value", line, {280, 60}, {150, 0}, 28));
         return line;
     };
-    row("Power", "Power", 740, window->_powerLabel);
-    window->_powerRankContainer =
-        Weak<SceneObject>(row("Power Rank", "PowerRank", 660, window->_powerRankLabel));
-    row("Leader", "Leader", 580, window->_leaderLabel);
-    row("Gift Level", "GiftLevel", 500, window->_giftLevelLabel);
-    row("Members", "Members", 420, window->_membersCountLabel);
+    row("Power", "Power", window->_powerLabel);
+    window->_powerRankContainer = Weak<SceneObject>(row("Power Rank", "PowerRank", window->_powerRankLabel));
+    row("Leader", "Leader", window->_leaderLabel);
+    row("Gift Level", "GiftLevel", window->_giftLevelLabel);
+    row("Members", "Members", window->_membersCountLabel);
+    window->RebuildValueRows();
 
     SceneObject* idle = MakeRect("Description", root, {960, 500}, {0, 60});
     window->_idleState = Weak<SceneObject>(idle);

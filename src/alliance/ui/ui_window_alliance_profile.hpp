@@ -6,8 +6,9 @@
 // Points of attention:
 // - Names, the leader and the description come from the server and are escaped before they are
 //   shown; markup typed into the description is stripped before it is counted and saved.
-// - The gift level is the player's for the player's own alliance and the record's for any other
-//   (another alliance's profile never shows the player's level).
+// - The gift level is the player's own alliance's, whichever alliance is shown (the record's is
+//   not read).
+// - The value rows stand one under another from the top: a hidden power rank leaves no gap.
 #pragma once
 
 #include <memory>
@@ -37,6 +38,7 @@ class UIWindowAllianceProfile : public BaseScreen, public UIAllianceProfileSetup
         _saveDescriptionButton, _changeFlagButton, _closeButton;
     Weak<SceneObject> _idleState, _editState, _editDescriptionContainer, _powerRankContainer;
     Weak<Image> _flagImage;
+    Weak<SceneObject> _verticalLayout;  // the value rows, stacked by RebuildValueRows
     Weak<InputField> _inputField;
     Weak<Text> _inputShown;  // what the editor holds
     std::shared_ptr<Alliance> _alliance;
@@ -71,6 +73,8 @@ class UIWindowAllianceProfile : public BaseScreen, public UIAllianceProfileSetup
 
   private:
     bool IsOwnAlliance() const;
+    // Lays the shown value rows out one under another from the top, in their order.
+    void RebuildValueRows();
     Subscription allianceUpdates_;
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/loop/task.hpp"
@@ -41,6 +42,12 @@ class ServicesPort {
     virtual Task<bool> WaitForDeferredDeepLink();
     // The attribution manager's event of that name (counted on the player's first day only).
     virtual void TrackAttributionEvent(const std::string& /*name*/) {}
+    // The same event with the text values the attribution service receives with it (the join's
+    // "Alliance ID/Acronym"); a provider that keeps no values hears the name alone.
+    virtual void TrackAttributionEvent(const std::string& name,
+                                       const std::map<std::string, std::string>& /*values*/) {
+        TrackAttributionEvent(name);
+    }
     // The city view's action log (category and action of a player's action).
     virtual void LogCityViewAction(const std::string& /*category*/, const std::string& /*action*/) {}
     // GameManager::ShowRateMyApp: the rate-the-app prompt with its trigger ("CastleLevel") and level.

@@ -414,6 +414,8 @@ void GameEventLoading::UpdateEventsInterface() {
     hud.MapUpdateKvKButton();
     hud.EventsButtonCheckRunningEvents();
     hud.MapRefreshAvAStatus();
+    // The alliance battle's hospital button is its own domain's hook, so it is checked last; it
+    // reads nothing the status refresh changes.
     if (InterfaceRefresh) InterfaceRefresh.Get()();
 }
 
@@ -488,6 +490,9 @@ void GameEventLoading::OnRefreshAllianceEvent(const JsonNode& body) {
 void GameEventLoading::OnRefreshLeaderboardPrize(const JsonNode& body) {
     const auto event = FindEvent(tj::Int(tj::Member(body, "eventId"), "eventId"));
     if (!event) return;
+    // A super wonder's claimable prizes come with its event list only: the push leaves them alone
+    // (the claim still clears them, as for the other kinds).
+    if (dynamic_cast<SuperWonderEventKind*>(event.get()) != nullptr) return;
     SetClaimable(*event, tj::Text(tj::Member(body, "scope")), true);
 }
 

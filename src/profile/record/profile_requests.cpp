@@ -54,4 +54,20 @@ Routine ProfileRequests::GetFrequentlyAskedQuestions(Response& response) {
     return RequestManager::Instance().Send(GetFaqRoute, JsonObject(), response);
 }
 
+Routine ProfileRequests::SetReferrer(std::string referralCode, Response& response) {
+    return SendProfileRequest(SetReferrerRoute, "referralCode", JsonNode(std::move(referralCode)), response);
+}
+
+Routine ProfileRequests::GetReferrals(Response& response) {
+    return RequestManager::Instance().Send(GetReferralsRoute, JsonObject(), response);
+}
+
+Routine ProfileRequests::LogInviteRequest(JsonObject data, Response& response) {
+    return RequestManager::Instance().Send(LogInviteRequestRoute, std::move(data), response);
+}
+
+Routine ProfileRequests::ConsumeCoupon(std::string couponCode, Response& response) {
+    return SendProfileRequest(ConsumeCouponRoute, "code", JsonNode(std::move(couponCode)), response);
+}
+
 }  // namespace bluegray::profile

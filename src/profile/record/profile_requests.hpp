@@ -9,6 +9,10 @@
 //   "city.cityHandler.setCountryCode"            {"code"}   (the player's flag)
 //   "city.allianceHandler.setCountryCode"        {"code"}   (the alliance's, set by its leader)
 //   "city.cityHandler.getFaq"                    {}
+//   "city.facebookHandler.setReferrer"           {"referralCode"}   (a friend's referral code)
+//   "city.facebookHandler.getReferrals"          {}
+//   "city.facebookHandler.logInviteRequest"      the caller's object as it is
+//   "city.couponsHandler.validate"               {"code"}   (a promotional coupon redeemed)
 // The favourite pin and unpin are the achievements' own requests. Each is a frame-stepped routine
 // that fills the caller's Response (which must outlive it) and ends when the reply has come, or
 // with code 0 when there is no connection or it ended first. Main thread only.
@@ -35,6 +39,10 @@ class ProfileRequests {
     static constexpr const char* SetPlayerCountryRoute = "city.cityHandler.setCountryCode";
     static constexpr const char* SetAllianceCountryRoute = "city.allianceHandler.setCountryCode";
     static constexpr const char* GetFaqRoute = "city.cityHandler.getFaq";
+    static constexpr const char* SetReferrerRoute = "city.facebookHandler.setReferrer";
+    static constexpr const char* GetReferralsRoute = "city.facebookHandler.getReferrals";
+    static constexpr const char* LogInviteRequestRoute = "city.facebookHandler.logInviteRequest";
+    static constexpr const char* ConsumeCouponRoute = "city.couponsHandler.validate";
 
     static Routine GetPublicProfile(std::uint64_t userId, Response& response);
     static Routine ChangePublicProfileDescription(std::string description, Response& response);
@@ -47,6 +55,11 @@ class ProfileRequests {
     // The player's country, or with `isAlliance` the alliance's.
     static Routine SetCountryCode(std::string code, bool isAlliance, Response& response);
     static Routine GetFrequentlyAskedQuestions(Response& response);
+    static Routine SetReferrer(std::string referralCode, Response& response);
+    static Routine GetReferrals(Response& response);
+    // GameManager::SaveReferrer's request: `data` is sent as it is.
+    static Routine LogInviteRequest(JsonObject data, Response& response);
+    static Routine ConsumeCoupon(std::string couponCode, Response& response);
 };
 
 }  // namespace bluegray::profile

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/game/game_manager.hpp"
-#include "core/net/request_manager.hpp"
 #include "core/net/response.hpp"
 #include "events/ports/events_windows.hpp"
 #include "foundation/engine/ports.hpp"
@@ -26,6 +25,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "profile/record/profile_requests.hpp"
 #include "profile/social/social_links.hpp"
 #include "profile/window/profile_tweens.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -77,7 +77,7 @@ std::uint32_t ReferralGoldForOwnLevel() {
 Routine ISaveReferrer(JsonObject data) {
     InterfaceBlocking::Instance().BlockUI("");
     Response response;
-    co_await RequestManager::Instance().Send(kLogInviteRoute, std::move(data), response);
+    co_await profile::ProfileRequests::LogInviteRequest(std::move(data), response);
     co_await NextFrame{};
     InterfaceBlocking::Instance().UnBlockUI("");
 }
@@ -340,10 +340,8 @@ void UIModalReferral::SetReferrer() {
     InputField* input = _friendCode.Get();
     if (input == nullptr || input->text().empty()) return;
     StartRoutine([](Weak<UIModalReferral> modal, std::string code) -> Routine {
-        JsonObject body;
-        body["referralCode"] = code;
         Response response;
-        co_await RequestManager::Instance().Send(kSetReferrerRoute, std::move(body), response);
+        co_await profile::ProfileRequests::SetReferrer(code, response);
         UIModalReferral* shown = modal.Get();
         Text* typed = shown != nullptr ? shown->_friendCodeShown.Get() : nullptr;
         if (response.Code() != Response::OK) {
@@ -376,7 +374,7 @@ void UIModalReferral::GetReferrals() {
     const std::uint64_t asked = ++_referralsAsked;
     StartRoutine([](Weak<UIModalReferral> modal, std::uint64_t asked) -> Routine {
         Response response;
-        co_await RequestManager::Instance().Send(kGetReferralsRoute, JsonObject(), response);
+        co_await profile::ProfileRequests::GetReferrals(response);
         UIModalReferral* shown = modal.Get();
         if (response.Code() != Response::OK) {
             ReferralToast("ActionNotCompleted", "PleaseTryAgainLater");

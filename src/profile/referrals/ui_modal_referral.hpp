@@ -35,10 +35,6 @@ class Toggle;
 
 namespace referrals {
 
-inline constexpr const char* kSetReferrerRoute = "city.facebookHandler.setReferrer";
-inline constexpr const char* kGetReferralsRoute = "city.facebookHandler.getReferrals";
-inline constexpr const char* kLogInviteRoute = "city.facebookHandler.logInviteRequest";
-
 // "<TAG>name", or the name alone, escaped for rich text.
 std::string ShownName(const JsonNode& player);
 // The error toast's term for a refused code's "errorMessage".

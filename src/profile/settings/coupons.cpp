@@ -5,7 +5,6 @@
 #include <exception>
 #include <utility>
 
-#include "core/net/request_manager.hpp"
 #include "core/net/response.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/config/convert_json.hpp"
@@ -13,6 +12,7 @@
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
+#include "profile/record/profile_requests.hpp"
 #include "ui/ports/game_controller_port.hpp"
 
 namespace bluegray::profile_settings {
@@ -123,10 +123,8 @@ CouponResult ReadCouponReply(std::int32_t code, const JsonNode& message) {
 namespace {
 
 Routine IValidateCoupon(std::string code, std::function<void(CouponResult)> done) {
-    JsonObject body;
-    body["code"] = code;
     Response response;
-    co_await RequestManager::Instance().Send(kValidateCouponRoute, std::move(body), response);
+    co_await profile::ProfileRequests::ConsumeCoupon(code, response);
     // A request whose connection ended is lost: nothing follows, as for no reply at all.
     if (response.Code() == 0) co_return;
     if (done) done(ReadCouponReply(response.Code(), response.Message()));

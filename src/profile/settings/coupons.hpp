@@ -3,6 +3,7 @@
 //
 //   "city.couponsHandler.validate"  {"code"}  ->  200 {"rewards": [{"id", "amount"}, ...]}
 //                                                 else {"errorMessage": "<text>"}
+// (sent by ProfileRequests::ConsumeCoupon, profile/record/profile_requests.hpp).
 //
 // Points of attention:
 // - A code is 3 to 10 UTF-16 units, neither starting nor ending with white space; inner spaces
@@ -24,7 +25,6 @@
 
 namespace bluegray::profile_settings {
 
-inline constexpr const char* kValidateCouponRoute = "city.couponsHandler.validate";
 inline constexpr int kCouponMinLength = 3;
 inline constexpr int kCouponMaxLength = 10;
 

@@ -4,7 +4,6 @@
 #include <exception>
 #include <utility>
 
-#include "core/net/request_manager.hpp"
 #include "core/net/response.hpp"
 #include "core/ports/services_port.hpp"
 #include "events/ports/prize_rows.hpp"
@@ -25,6 +24,7 @@
 #include "platform/widgetkit/widget_panel.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgetkit/widget_tween.hpp"
+#include "profile/record/profile_requests.hpp"
 #include "profile/settings/coupons.hpp"
 #include "ui/core/refusal_notice.hpp"
 
@@ -69,12 +69,6 @@ std::int64_t CouponRewardGold(const JsonNode& message) {
 }
 
 }  // namespace
-
-Routine ConsumeCoupon(Response& response, std::string couponCode) {
-    JsonObject body;
-    body["code"] = std::move(couponCode);
-    co_await RequestManager::Instance().Send(kValidateCouponRoute, std::move(body), response);
-}
 
 std::string UICoupon::CurrentCouponCode() const {
     const WidgetInput* input = codeInput.Get();
@@ -132,7 +126,7 @@ void UICoupon::ConsumeCoupon() {
 Routine UICoupon::IConsumeCoupon(std::string couponCode) {
     Ports::Get<ServicesPort>().TrackAttributionEvent("trainConsumeCoupon");
     Response response;
-    co_await profile_settings::ConsumeCoupon(response, std::move(couponCode));
+    co_await profile::ProfileRequests::ConsumeCoupon(std::move(couponCode), response);
     SetCurrentCouponCode({});
     // A request whose connection ended is lost: nothing follows.
     if (response.Code() == 0) co_return;

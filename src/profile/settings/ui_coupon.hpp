@@ -29,7 +29,6 @@
 
 namespace bluegray {
 
-class Response;
 class SceneObject;
 class WidgetButton;
 class WidgetGrid;
@@ -38,9 +37,6 @@ class WidgetLabel;
 class WidgetSprite;
 
 namespace profile_settings {
-
-// Sends the code on the coupon route and fills `response` with the reply; a routine of the caller's.
-Routine ConsumeCoupon(Response& response, std::string couponCode);
 
 class UICoupon : public Component {
   public:

@@ -95,8 +95,9 @@ bool AttributionManager::IsInAppEventName(std::string_view name) {
     return name == "onboardingCompleted" || name == "joinAlliance" || name == "trainConsumeCoupon";
 }
 
-void AttributionManager::TrackAction(const std::string& name) {
-    if (IsInAppEventName(name)) SendEvent(name);
+void AttributionManager::TrackAction(const std::string& name,
+                                     const std::map<std::string, std::string>& values) {
+    if (IsInAppEventName(name)) SendEvent(name, values);
     TrackEvent(name);
 }
 

@@ -54,10 +54,11 @@ class AttributionManager final : public AttributionService::Receiver {
 
     // The value-player score's entry (an EventName member's name; others are ignored).
     void TrackEvent(const std::string& eventName);
-    // An action the features report by name: the in-app events that carry no values (the
-    // tutorials' "onboardingCompleted", "joinAlliance", the coupon's "trainConsumeCoupon") go to
-    // the service as they are, and every name is offered to the value-player score.
-    void TrackAction(const std::string& name);
+    // An action the features report by name: the in-app events among them (the tutorials'
+    // "onboardingCompleted", the join's "joinAlliance" with its "Alliance ID/Acronym", the coupon's
+    // "trainConsumeCoupon") go to the service with the values given, and every name is offered to
+    // the value-player score.
+    void TrackAction(const std::string& name, const std::map<std::string, std::string>& values = {});
     static bool IsInAppEventName(std::string_view name);
     // The retention days from the account's creation and the server's now (whole seconds).
     void CheckDay(std::int64_t createdSeconds, std::int64_t nowSeconds);

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <exception>
 
-#include "core/net/request_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
@@ -134,10 +133,6 @@ std::optional<StoreTab> ConversionPath::RechargeTab(bool featured, bool smartPro
     if (smartPromos) return StoreTab::Promos;
     if (dailyDeals) return StoreTab::DailyDeals;
     return std::nullopt;
-}
-
-Routine ConversionPath::ICollectConversionPathRewards(Response& response) {
-    return RequestManager::Instance().Send(kClaimRoute, JsonObject(), response);
 }
 
 void ConversionPath::ReadLogin(const JsonNode& node) {

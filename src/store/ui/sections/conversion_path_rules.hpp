@@ -21,20 +21,17 @@
 #include <utility>
 #include <vector>
 
-#include "core/net/response.hpp"
 #include "foundation/text/player_side.hpp"
 #include "model/config/config_tables.hpp"
 #include "model/state/conversion_path_step.hpp"
 #include "model/state/store_records.hpp"
 #include "platform/json/json.hpp"
-#include "platform/loop/routine.hpp"
 
 namespace bluegray::store {
 
 class ConversionPath {
   public:
     static constexpr const char* kPushRoute = "onRefreshConversionPath";
-    static constexpr const char* kClaimRoute = "city.paymentsHandler.collectConversionPathRewards";
 
     static ConversionPathStepType TypeOf(const std::string& text);
     // A configured step from its configuration object; `step` is its number.
@@ -71,9 +68,6 @@ class ConversionPath {
     // none of them is on offer.
     static std::optional<StoreTab> RechargeTab(bool featured, bool smartPromos, bool dailyDeals);
 
-    // The frame-stepped claim (an empty body); it fills `response` (which must outlive it). The
-    // section sends the same request awaited.
-    static Routine ICollectConversionPathRewards(Response& response);
     // The login reader of the post-init "conversionPath", and the push handler.
     static void ReadLogin(const JsonNode& node);
     static void OnRefreshConversionPath(const JsonNode& body);

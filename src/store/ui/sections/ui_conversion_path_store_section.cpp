@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/game/game_manager.hpp"
-#include "core/net/request_manager.hpp"
+#include "core/net/response.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "model/items/item.hpp"
@@ -15,6 +15,7 @@
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/assets/assets.hpp"
+#include "platform/json/json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/native_popup.hpp"
@@ -23,6 +24,7 @@
 #include "platform/widgets/ease.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "store/store_requests.hpp"
 #include "store/ui/cards/ui_component_store_product_listing.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 #include "store/ui/window/ui_window_store.hpp"
@@ -276,7 +278,7 @@ void UIConversionPathStoreSection::StartAnimation() {
 
 void UIConversionPathStoreSection::OnClaimButtonTap() {
     if (!Claimable()) return;
-    RequestManager::Instance().Request(ConversionPath::kClaimRoute, JsonObject(), [](Response response) {
+    store::StoreRequests::CollectConversionPathRewards([](Response response) {
         JsonObject parameters;
         parameters["action"] = "claim";
         parameters["actionStatus"] = response.Code();

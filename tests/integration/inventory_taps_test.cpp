@@ -185,6 +185,34 @@ TEST_F(InventoryInformationTapsTest, TheInformationModalUsesTheAmountChosenByTap
     })) << boost::json::serialize(dev.State());
 }
 
+// A player whose gold does not pay for one item of the gold shop: the selected item's buy button
+// shows its price in red, stays in reach, and its tap offers the store instead of buying.
+TEST_F(InventoryInformationTapsTest, TheGoldShopShowsAPriceTheGoldDoesNotPayInRed) {
+    ASSERT_TRUE(CityShown());
+    UIWindowInventory* window = OpenInventory();
+    ASSERT_NE(window, nullptr) << Current();
+    Toggle* shop = window->_goldShopWindowToggle.Get();
+    ASSERT_TRUE(shop != nullptr && OnTop(shop->Object()) && PlayerInput::TapIfReached(shop->Object()));
+    ASSERT_TRUE(Pump([&] { return shop->isOn() && !window->Data().empty(); }));
+    Game::Instance().m_GoldAmount = 0;
+    ItemDisplayInventory* cell = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (auto* shown : window->Object().GetComponentsInChildren<ItemDisplayInventory>())
+            if (shown->Object().ActiveInHierarchy() && shown->ItemData()) cell = shown;
+        return cell != nullptr;
+    }));
+    ASSERT_TRUE(OnTop(cell->Object()) && PlayerInput::TapIfReached(cell->Object()));
+    UIInventoryBottomMenu* menu = window->_bottomMenu.Get();
+    ASSERT_TRUE(Pump([&] { return menu->SelectedItem != nullptr && menu->Object().ActiveInHierarchy(); }));
+    Text* cost = menu->_buyButtonItemCost.Get();
+    EXPECT_EQ(cost->color, (Color{1, 0, 0, 1})) << cost->text;
+    EXPECT_TRUE(menu->_buyButton.Get()->interactable);
+    EXPECT_EQ(SettledLayoutProblems(), "");
+    ASSERT_TRUE(TapWhenReady(menu->_buyButton.Get()));
+    EXPECT_TRUE(Pump([] { return Current() != UIWindowInventory::kScreenName; })) << "the store's offer";
+    EXPECT_TRUE(dev.Requests("city.storeItemsHandler.purchaseItem").empty());
+}
+
 // The lowest and highest y of an object's corners on the canvas.
 std::pair<float, float> Span(const SceneObject& object) {
     const auto* rect = object.GetComponent<RectTransform>();

@@ -840,9 +840,6 @@ UIInventoryBottomMenu* UIInventoryBottomMenu::Build(SceneObject& parent, const s
     menu->_useButton = Weak<Button>(MakeButton("Use", buttons, {360, 110}, {0, 0}, views::TermKey{"Use"}));
     Button* buy = MakeButton("Buy", buttons, {360, 110}, {0, 0}, views::TermKey{"Purchase"});
     menu->_buyButton = Weak<Button>(buy);
-    // Switched off (too few alliance points) it turns a darker grey and stays opaque, so that its
-    // price in red stands out from it (on a half see-through grey over the panel a red cannot).
-    buy->colors.disabledColor = Color{0.4f, 0.4f, 0.4f, 1};
     // The caption sits above the price, which fills the button's lower half.
     if (Text* caption = views::Caption(buy))
         caption->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 22};
@@ -855,6 +852,14 @@ UIInventoryBottomMenu* UIInventoryBottomMenu::Build(SceneObject& parent, const s
         caption->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 22};
     menu->_getAndUseButtonItemCost =
         Weak<Text>(Label("Cost", &getAndUse->Object(), {200, 40}, {30, -30}, 26));
+    // The two paying buttons have a dark face, darker still and opaque while switched off, so that a
+    // price in red (more than the player holds) stands out from it as the white one does.
+    for (Button* paying : {buy, getAndUse}) {
+        ColorBlock& colours = paying->colors;
+        colours.normalColor = colours.highlightedColor = colours.selectedColor = Color{0.4f, 0.4f, 0.4f, 1};
+        colours.pressedColor = Color{0.32f, 0.32f, 0.32f, 1};
+        colours.disabledColor = Color{0.25f, 0.25f, 0.25f, 1};
+    }
     menu->_useButtonSmall =
         Weak<Button>(MakeButton("To My Items", buttons, {200, 80}, {380, 0}, views::TermKey{"MyItems"}, 24));
     menu->_buyButtonSmall = Weak<Button>(

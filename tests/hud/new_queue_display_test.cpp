@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/text/rich_text.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -258,6 +259,26 @@ TEST_F(QueueDisplayTest, CollapseAndTabMetrics) {
     EXPECT_FLOAT_EQ(panel_->Object().GetComponent<RectTransform>()->sizeDelta.x, 0.0f);
     EXPECT_FALSE(panel_->_contentCanvasGroup.Get()->interactable);
     EXPECT_FALSE(game_.metrics.back().second.at("state").as_bool());
+}
+
+// A box collider on the panel follows each fold: the panel's rectangle, 150 wider (the collapse
+// button beside it), centred on it.
+TEST_F(QueueDisplayTest, APanelsColliderTakesItsSizeAfterEachFold) {
+    auto* collider = Build()->Object().AddComponent<BoxCollider>();
+    panel_->ToggleOn();
+    Frames(3);
+    const auto* rect = panel_->Object().GetComponent<RectTransform>();
+    const Rect open = rect->rect();
+    ASSERT_GT(open.width, 0.0f);
+    EXPECT_FLOAT_EQ(collider->size.x, open.width + 150);
+    EXPECT_FLOAT_EQ(collider->size.y, open.height);
+    EXPECT_FLOAT_EQ(collider->center.x, open.center().x);
+    EXPECT_FLOAT_EQ(collider->center.y, open.center().y);
+    panel_->_toggleCollapseButton.Get()->Press();
+    Frames(5);
+    ASSERT_TRUE(panel_->IsCollapsed());
+    EXPECT_FLOAT_EQ(collider->size.x, 150.0f) << "the folded panel has no width of its own";
+    EXPECT_FLOAT_EQ(collider->size.y, rect->rect().height);
 }
 
 // The tabs as the player taps them around a switch to the map: the switch collapses the panel, the

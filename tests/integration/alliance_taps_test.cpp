@@ -719,9 +719,8 @@ TEST_F(AllianceTapsTest, AnItemIsBoughtWithAlliancePointsInTheStoreByTaps) {
     EXPECT_EQ(StateAt({"alliancePoints", "total"}), 1000);
 }
 
-// A member without alliance points: the store's selected item still shows its price, in the
-// short-of-points colour, on its buy button, whose tap says that the points fall short and sends
-// nothing.
+// A member without alliance points: the store's selected item still shows its buy button with its
+// price, in red, but the button is switched off and a tap on it sends nothing.
 class AllianceNoPointsTapsTest : public AllianceTapsTest {
   protected:
     AllianceNoPointsTapsTest()
@@ -730,7 +729,7 @@ class AllianceNoPointsTapsTest : public AllianceTapsTest {
           }) {}
 };
 
-TEST_F(AllianceNoPointsTapsTest, TheStoreShowsThePriceAndABuyTellsThatThePointsFallShort) {
+TEST_F(AllianceNoPointsTapsTest, TheStoreShowsThePriceInRedOnASwitchedOffBuyButton) {
     UIWindowAllianceMenu* menu = OpenAllianceMenu();
     ASSERT_NE(menu, nullptr) << Current();
     ASSERT_TRUE(Tap(menu->_allianceStoreButton.Get()));
@@ -747,16 +746,15 @@ TEST_F(AllianceNoPointsTapsTest, TheStoreShowsThePriceAndABuyTellsThatThePointsF
     ASSERT_TRUE(Pump([&] { return bottom->Object().ActiveInHierarchy(); }));
     Button* buy = bottom->_buyButton.Get();
     EXPECT_TRUE(buy->Object().ActiveInHierarchy());
-    EXPECT_EQ(bottom->_buyButtonItemCost->text, "500");
+    EXPECT_FALSE(buy->interactable) << "0 points buy nothing";
+    Text* cost = bottom->_buyButtonItemCost.Get();
+    EXPECT_EQ(cost->text, "500");
+    EXPECT_EQ(cost->color, (Color{1, 0, 0, 1})) << "red";
     EXPECT_EQ(LayoutProblems(), "");
-    ASSERT_TRUE(Tap(buy));
-    const std::string told = Localization::Instance().Get("NotEnoughAlliancePointsTitle") + " | " +
-                             Localization::Instance().Get("NotEnoughAlliancePointsText");
-    EXPECT_TRUE(Pump([&] {
-        for (const std::string& toast : testing::QueuedToastTexts())
-            if (toast == told) return true;
-        return false;
-    })) << ::testing::PrintToString(testing::QueuedToastTexts());
+    PlayerInput::Tap(buy->Object());
+    // The amount's plus stays off too (the most the points buy is one), so the price stays red.
+    EXPECT_FALSE(bottom->_increaseAmount.Get()->interactable);
+    EXPECT_NE(store->SelectedItem(), nullptr) << "the selection stays";
     EXPECT_TRUE(dev.Requests("city.storeItemsHandler.purchaseItem").empty());
 }
 

@@ -9,6 +9,7 @@
 #include "items/model/items_handler.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
+#include "items/ui/ui_modal_item_information.hpp"
 #include "items/ui/ui_window_inventory.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -139,6 +140,77 @@ TEST_F(InventorySideChangeTapsTest, TheSideChangeItemsUseShowsTheSideChoiceAndRe
             if (name == "showChooseSide" && parameters == expected) return true;
         return false;
     }));
+}
+
+class InventoryInformationTapsTest : public InventoryTapsTest {
+  protected:
+    InventoryInformationTapsTest() { Play(); }
+};
+
+// The bottom menu's info button opens the selected item's information modal; its plus raises the
+// amount, and its use spends that many on the server and closes the modal.
+TEST_F(InventoryInformationTapsTest, TheInformationModalUsesTheAmountChosenByTaps) {
+    ASSERT_TRUE(CityShown());
+    UIWindowInventory* window = OpenInventory();
+    ASSERT_NE(window, nullptr) << Current();
+    // The world's food item (1003), five owned.
+    ItemDisplayInventory* food = FindCell(*window, 1003);
+    ASSERT_NE(food, nullptr);
+    ASSERT_TRUE(OnTop(food->Object()) && PlayerInput::TapIfReached(food->Object()));
+    UIInventoryBottomMenu* menu = window->_bottomMenu.Get();
+    ASSERT_TRUE(
+        Pump([&] { return menu->SelectedItem != nullptr && menu->SelectedItem->IntegerId() == 1003; }));
+    ASSERT_TRUE(TapWhenReady(menu->_infoButton.Get()));
+    ASSERT_TRUE(Showing(UIModalItemInformation::kScreenName)) << Current();
+    UIModalItemInformation* modal = CurrentAs<UIModalItemInformation>();
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->_itemAction, UIModalItemInformation::ItemAction::MultipleUse);
+    EXPECT_EQ(modal->SelectedAmount(), 1);
+    EXPECT_FALSE(modal->_decreaseButton.Get()->interactable) << "never below 1";
+    EXPECT_EQ(SettledLayoutProblems(), "");
+    ASSERT_TRUE(TapWhenReady(modal->_increaseButton.Get()));
+    ASSERT_TRUE(Pump([&] { return modal->SelectedAmount() == 2; }));
+    ASSERT_TRUE(TapWhenReady(modal->_useButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.cityHandler.useItem").empty(); }));
+    const std::string body = boost::json::serialize(dev.Requests("city.cityHandler.useItem")[0]);
+    EXPECT_NE(body.find("\"amount\":2"), std::string::npos) << body;
+    EXPECT_NE(body.find("1003"), std::string::npos) << body;
+    ASSERT_TRUE(Pump([&] { return Current() != UIModalItemInformation::kScreenName; })) << Current();
+    ASSERT_TRUE(Pump([&] {
+        const JsonObject state = dev.State();
+        const JsonNode* items = state.if_contains("items");
+        const JsonNode* left =
+            items != nullptr && items->is_object() ? items->as_object().if_contains("1003") : nullptr;
+        return left != nullptr && left->is_int64() && left->as_int64() == 3;
+    })) << boost::json::serialize(dev.State());
+}
+
+// A player whose gold does not pay for one item of the gold shop: the selected item's buy button
+// shows its price in red, stays in reach, and its tap offers the store instead of buying.
+TEST_F(InventoryInformationTapsTest, TheGoldShopShowsAPriceTheGoldDoesNotPayInRed) {
+    ASSERT_TRUE(CityShown());
+    UIWindowInventory* window = OpenInventory();
+    ASSERT_NE(window, nullptr) << Current();
+    Toggle* shop = window->_goldShopWindowToggle.Get();
+    ASSERT_TRUE(shop != nullptr && OnTop(shop->Object()) && PlayerInput::TapIfReached(shop->Object()));
+    ASSERT_TRUE(Pump([&] { return shop->isOn() && !window->Data().empty(); }));
+    Game::Instance().m_GoldAmount = 0;
+    ItemDisplayInventory* cell = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (auto* shown : window->Object().GetComponentsInChildren<ItemDisplayInventory>())
+            if (shown->Object().ActiveInHierarchy() && shown->ItemData()) cell = shown;
+        return cell != nullptr;
+    }));
+    ASSERT_TRUE(OnTop(cell->Object()) && PlayerInput::TapIfReached(cell->Object()));
+    UIInventoryBottomMenu* menu = window->_bottomMenu.Get();
+    ASSERT_TRUE(Pump([&] { return menu->SelectedItem != nullptr && menu->Object().ActiveInHierarchy(); }));
+    Text* cost = menu->_buyButtonItemCost.Get();
+    EXPECT_EQ(cost->color, (Color{1, 0, 0, 1})) << cost->text;
+    EXPECT_TRUE(menu->_buyButton.Get()->interactable);
+    EXPECT_EQ(SettledLayoutProblems(), "");
+    ASSERT_TRUE(TapWhenReady(menu->_buyButton.Get()));
+    EXPECT_TRUE(Pump([] { return Current() != UIWindowInventory::kScreenName; })) << "the store's offer";
+    EXPECT_TRUE(dev.Requests("city.storeItemsHandler.purchaseItem").empty());
 }
 
 // The lowest and highest y of an object's corners on the canvas.

@@ -140,6 +140,8 @@ TEST_F(CollegeWindowTest, TabsRebuildTheTreeAndTheLastTabComesBack) {
     window->SetTab(Category::Military, true);
     SceneObject* tree = window->_scrollRect->content->Object().Find("Military");
     ASSERT_NE(tree, nullptr);
+    ASSERT_NE(tree->GetComponent<UIResearchCategory>(), nullptr);
+    EXPECT_EQ(tree->GetComponent<UIResearchCategory>()->category, Category::Military);
     EXPECT_TRUE(window->_militaryTab->isOn());
     EXPECT_FALSE(window->_economyTab->isOn());
     EXPECT_NE(Node(*window, "Military/Military_Scout"), nullptr);

@@ -7,6 +7,7 @@
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
@@ -165,6 +166,18 @@ void UIComponentNewQueueDisplay::ToggleCompleted() {
         }
     }
     if (Image* glow = _toggleGlow.Get()) Fade(*glow, _isCollapsed ? 0.5f : 0.0f, 0.1f);
+    SetColliderSize();
+}
+
+void UIComponentNewQueueDisplay::SetColliderSize() {
+    auto* collider = Object().GetComponent<BoxCollider>();
+    const auto* rect = Object().GetComponent<RectTransform>();
+    if (collider == nullptr || rect == nullptr) return;
+    // The touch area reaches past the panel's width, over the collapse button beside it.
+    const Rect area = rect->rect();
+    collider->size = {area.width + 150, area.height, 1};
+    const Vector2 centre = area.center();
+    collider->center = {centre.x, centre.y, 0};
 }
 
 // ---- tabs

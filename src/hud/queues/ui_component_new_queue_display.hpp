@@ -118,6 +118,8 @@ class UIComponentNewQueueDisplay : public Component {
     void ToggleDisplayOnOff();
     void ToggleDisplay();
     void ToggleCompleted();
+    // A box collider on the panel's object (none by default) takes the panel's size after a fold.
+    void SetColliderSize();
     void SetupTabs();
     void OnTabChanged(bool isOn);
     Routine IInitTimers();

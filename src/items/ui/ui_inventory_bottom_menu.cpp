@@ -45,7 +45,6 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
-#include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -434,12 +433,9 @@ void UIInventoryBottomMenu::SetupButtons() {
     switch (_purchaseType) {
         case PurchaseType::AlliancePoints: {
             setIcon("alliance_points");
-            // Short of points the buy button stays in sight with its price, and its tap says that
-            // the points fall short instead of buying (the price keeps the button's text colour,
-            // which reads on it).
+            // Short of points the buy button stays in sight, switched off, with its price in red.
             views::Show(_buyButton, true);
-            views::SetInteractable(_buyButton, true);
-            SetCostColour(_buyButtonItemCost, true);
+            views::SetInteractable(_buyButton, HasEnoughResources(std::max(_selectedAmount, 1)));
             SetText(_buyButtonItemCost, Utils::FormatNumber(UnitPrice()));
             break;
         }
@@ -519,8 +515,9 @@ void UIInventoryBottomMenu::OnAmountChanged(std::int32_t amount) {
     if (Slider* slider = _amountSlider.Get()) slider->SetValueWithoutNotify(static_cast<float>(amount));
     const bool getAndUse = _purchaseType != PurchaseType::Resources && _data.isSpecificInventory;
     const Weak<Text>& label = getAndUse ? _getAndUseButtonItemCost : _buyButtonItemCost;
-    const bool enough = HasEnoughResources(amount) || _purchaseType == PurchaseType::AlliancePoints;
+    const bool enough = HasEnoughResources(amount);
     SetCostColour(label, enough);
+    if (_purchaseType == PurchaseType::AlliancePoints) views::SetInteractable(_buyButton, enough);
     SetText(label, GetCost(amount));
 }
 
@@ -678,9 +675,6 @@ void UIInventoryBottomMenu::BuyWithAlliancePoints() {
     const std::int64_t total = UnitPrice() * _selectedAmount;
     if (Game::Instance().m_AlliancePoints >= total && _selectedAmount != 0) {
         Ports::Get<ItemAlliancePort>().UseItemAllianceStore(SelectedItem, _selectedAmount);
-    } else if (UINotification* toasts = UINotification::Instance()) {
-        toasts->Show(texts::Term("NotEnoughAlliancePointsTitle"), texts::Term("NotEnoughAlliancePointsText"),
-                     "alliance_points");
     }
 }
 
@@ -850,13 +844,22 @@ UIInventoryBottomMenu* UIInventoryBottomMenu::Build(SceneObject& parent, const s
     if (Text* caption = views::Caption(buy))
         caption->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 22};
     menu->_buyButtonIcon = Weak<Image>(Picture("Icon", &buy->Object(), {40, 40}, {-60, -30}, "gold_l"));
-    menu->_buyButtonItemCost = Weak<Text>(Label("Cost", &buy->Object(), {200, 40}, {30, -30}, 26));
+    // The price starts right of its icon, on the button itself.
+    menu->_buyButtonItemCost = Weak<Text>(Label("Cost", &buy->Object(), {180, 40}, {55, -30}, 26));
     Button* getAndUse = MakeButton("Get And Use", buttons, {360, 110}, {0, 0}, views::TermKey{"BuyAndUse"});
     menu->_getAndUseButton = Weak<Button>(getAndUse);
     if (Text* caption = views::Caption(getAndUse))
         caption->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 22};
     menu->_getAndUseButtonItemCost =
         Weak<Text>(Label("Cost", &getAndUse->Object(), {200, 40}, {30, -30}, 26));
+    // The two paying buttons have a dark face, darker still and opaque while switched off, so that a
+    // price in red (more than the player holds) stands out from it as the white one does.
+    for (Button* paying : {buy, getAndUse}) {
+        ColorBlock& colours = paying->colors;
+        colours.normalColor = colours.highlightedColor = colours.selectedColor = Color{0.4f, 0.4f, 0.4f, 1};
+        colours.pressedColor = Color{0.32f, 0.32f, 0.32f, 1};
+        colours.disabledColor = Color{0.25f, 0.25f, 0.25f, 1};
+    }
     menu->_useButtonSmall =
         Weak<Button>(MakeButton("To My Items", buttons, {200, 80}, {380, 0}, views::TermKey{"MyItems"}, 24));
     menu->_buyButtonSmall = Weak<Button>(

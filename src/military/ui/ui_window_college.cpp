@@ -115,6 +115,7 @@ SceneObject* UIWindowCollege::BuildTree(SceneObject& parent, Category category) 
     const int rows = (static_cast<int>(types.size()) + kColumns - 1) / kColumns;
     const float height = kRowHeight * static_cast<float>(rows);
     SceneObject* tree = MakeRect(CategoryName(category), &parent, {960, height});
+    tree->AddComponent<UIResearchCategory>()->category = category;
     auto* rect = tree->GetComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
     for (std::size_t i = 0; i < types.size(); ++i) {

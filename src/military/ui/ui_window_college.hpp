@@ -21,6 +21,7 @@
 #include "city/ports/military_screens.hpp"
 #include "military/research/research_types.hpp"
 #include "platform/reactive/subscription.hpp"
+#include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/screens/base_screen.hpp"
 
@@ -33,6 +34,12 @@ class UIComponentTimerProgress;
 }  // namespace bluegray
 
 namespace bluegray::military {
+
+// Marks a research tree's root with the category it lists; nothing reads it in the game.
+class UIResearchCategory final : public Component {
+  public:
+    ResearchTypes::Category category = ResearchTypes::Category::None;
+};
 
 class UIWindowCollege final : public BaseScreen, public UIWindowCollegeContent {
   public:

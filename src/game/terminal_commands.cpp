@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,32 @@ std::vector<SceneObject*> Labelled(const std::string& what, bool ignoreCase) {
     return found;
 }
 
+// The objects shown whose path ends with `tail` at a name's boundary ("Cell 4 to 7/Bookmark slots
+// False" for ".../Content/Cell 4 to 7/Bookmark slots False"), in tree order. Only an object whose
+// own name ends the tail has its path built, so that a tap waiting frame by frame stays cheap.
+std::vector<SceneObject*> EndingWith(const std::string& tail) {
+    std::vector<SceneObject*> found;
+    const std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
+        if (!object.ActiveInHierarchy()) return;
+        const std::string& name = object.Name();
+        if (!name.empty() && tail.size() >= name.size() &&
+            tail.compare(tail.size() - name.size(), name.size(), name) == 0 &&
+            (tail.size() == name.size() || tail[tail.size() - name.size() - 1] == '/')) {
+            const std::string path = object.Path();
+            if (path == tail || (path.size() > tail.size() && path[path.size() - tail.size() - 1] == '/' &&
+                                 path.compare(path.size() - tail.size(), tail.size(), tail) == 0))
+                found.push_back(&object);
+        }
+        for (SceneObject* child : object.Children()) visit(*child);
+    };
+    SceneManager& scenes = Engine::Current().Scenes();
+    for (Scene* scene : scenes.LoadedScenes()) {
+        for (SceneObject* root : scene->GetRootObjects()) visit(*root);
+    }
+    for (SceneObject* root : scenes.DontDestroyOnLoadScene().GetRootObjects()) visit(*root);
+    return found;
+}
+
 // "PATH N" or "PATH N M": the path (which may hold blanks) and the numbers at the end.
 bool SplitNumbers(const std::string& argument, std::size_t count, std::string& path,
                   std::vector<float>& numbers) {
@@ -143,7 +170,8 @@ TerminalCommands::~TerminalCommands() {
 
 std::string TerminalCommands::Help() {
     return "commands on standard input, one a line:\n"
-           "  tap PATH|LABEL       tap the object at that path, or the button showing that text\n"
+           "  tap PATH|LABEL       tap the object at that path (or the one whose path ends so, as the\n"
+           "                       dump prints it), or the button showing that text\n"
            "  type TEXT            type into the input field that has the focus and end the edit\n"
            "  clear                empty the input field that has the focus and end the edit\n"
            "  drag PATH DX DY      drag a finger from the object DX pixels right and DY up\n"
@@ -165,13 +193,33 @@ void TerminalCommands::Say(const std::string& text) const {
     if (out_) out_(text);
 }
 
-SceneObject* TerminalCommands::FindTarget(const std::string& what, bool* reachable) {
+SceneObject* TerminalCommands::FindTarget(const std::string& what, bool* reachable,
+                                          std::vector<std::string>* several) {
     if (reachable != nullptr) *reachable = false;
+    if (several != nullptr) several->clear();
+    const auto take = [&](SceneObject* object) {
+        if (reachable != nullptr) *reachable = Reachable(*object);
+        return object;
+    };
     if (what.find('/') != std::string::npos || PlayerInput::Find(what) != nullptr) {
-        if (SceneObject* object = PlayerInput::Find(what); object != nullptr && object->ActiveInHierarchy()) {
-            if (reachable != nullptr) *reachable = Reachable(*object);
-            return object;
+        if (SceneObject* object = PlayerInput::Find(what); object != nullptr && object->ActiveInHierarchy())
+            return take(object);
+    }
+    // The end of a path, as the dump prints it: the one shown object whose path ends so, or, when
+    // several do, none and their paths. A typed path is tried so before the labels; a single name
+    // only after them, so that "Build" stays the button showing that text.
+    const auto byEnd = [&]() -> SceneObject* {
+        const std::vector<SceneObject*> ends = EndingWith(what);
+        if (ends.size() == 1) return take(ends.front());
+        if (ends.size() > 1 && several != nullptr) {
+            for (SceneObject* object : ends) several->push_back(object->Path());
         }
+        return nullptr;
+    };
+    const bool typedPath = what.find('/') != std::string::npos;
+    if (typedPath) {
+        if (SceneObject* object = byEnd()) return object;
+        if (several != nullptr && !several->empty()) return nullptr;
     }
     for (const bool ignoreCase : {false, true}) {
         const std::vector<SceneObject*> candidates = Labelled(what, ignoreCase);
@@ -185,7 +233,20 @@ SceneObject* TerminalCommands::FindTarget(const std::string& what, bool* reachab
         }
         return candidates.front();
     }
-    return nullptr;
+    return typedPath ? nullptr : byEnd();
+}
+
+void TerminalCommands::SayNotFound(const std::string& verb, const std::string& what,
+                                   const std::vector<std::string>& several) const {
+    if (several.empty()) {
+        Say(fmt::format("[input] {} {}: nothing there or showing that text", verb, what));
+        return;
+    }
+    Say(fmt::format("[input] {} {}: {} objects end with that path; type more of it:", verb, what,
+                    several.size()));
+    constexpr std::size_t kListed = 20;
+    for (std::size_t i = 0; i < several.size() && i < kListed; ++i) Say("[input]   " + several[i]);
+    if (several.size() > kListed) Say(fmt::format("[input]   and {} more", several.size() - kListed));
 }
 
 void TerminalCommands::Run(const std::string& line) {
@@ -290,9 +351,12 @@ Routine TerminalCommands::Tap(std::string what) {
     const double until = Engine::Current().UnscaledTime() + TapWaitSeconds;
     SceneObject* target = nullptr;
     bool reachable = false;
+    std::vector<std::string> several;
     while (true) {
-        target = FindTarget(what, &reachable);
+        target = FindTarget(what, &reachable, &several);
         if (target != nullptr && reachable) break;
+        // Several objects end so: the player picks one, a wait would not.
+        if (!several.empty()) break;
         if (target == nullptr && root_.Popups().PressWaiting(what)) {
             Say(fmt::format("[input] tap {}: the waiting popup's button", what));
             co_return;
@@ -304,7 +368,7 @@ Routine TerminalCommands::Tap(std::string what) {
         co_await NextFrame{};
     }
     if (target == nullptr) {
-        Say(fmt::format("[input] tap {}: nothing there or showing that text", what));
+        SayNotFound("tap", what, several);
         co_return;
     }
     const std::string path = target->Path();
@@ -331,9 +395,10 @@ Routine TerminalCommands::Tap(std::string what) {
 }
 
 Routine TerminalCommands::Drag(std::string what, Vector2 delta, double seconds) {
-    SceneObject* target = FindTarget(what);
+    std::vector<std::string> several;
+    SceneObject* target = FindTarget(what, nullptr, &several);
     if (target == nullptr) {
-        Say(fmt::format("[input] drag {}: nothing there or showing that text", what));
+        SayNotFound("drag", what, several);
         co_return;
     }
     Vector2 from;
@@ -370,9 +435,10 @@ Routine TerminalCommands::Drag(std::string what, Vector2 delta, double seconds) 
 }
 
 void TerminalCommands::Scroll(const std::string& what, float dy) {
-    SceneObject* target = FindTarget(what);
+    std::vector<std::string> several;
+    SceneObject* target = FindTarget(what, nullptr, &several);
     if (target == nullptr) {
-        Say(fmt::format("[input] scroll {}: nothing there or showing that text", what));
+        SayNotFound("scroll", what, several);
         return;
     }
     try {

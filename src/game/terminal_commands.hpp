@@ -1,8 +1,10 @@
 // The player's touch in the terminal: commands read one a line (from standard input) that act on
 // the interface as a finger and the back key would, so that a person or a script can answer a
 // popup without a display.
-//   tap <path or label>   taps the object at that path ("Interface/Canvas/.../Ok"), else the
-//                         button showing that text (exact, then ignoring letter case); a popup of
+//   tap <path or label>   taps the object at that path ("Interface/Canvas/.../Ok"), else the one
+//                         object whose path ends with it ("Buttons/Ok", as the dump prints it;
+//                         several: it lists them), else the button showing that text (exact, then
+//                         ignoring letter case); a popup of
 //                         the connection monitor still waiting for the interface is pressed by its
 //                         button's caption
 //   type TEXT             types into the input field that has the focus and ends the edit
@@ -34,6 +36,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/loop/routine.hpp"
 #include "platform/widgets/geometry.hpp"
@@ -64,9 +67,12 @@ class TerminalCommands {
     // The commands, for --help.
     static std::string Help();
 
-    // What a tap on `what` would touch: the object at that path, else the button showing that text;
-    // with `reachable`, whether a touch at its centre reaches it (nothing lies on top).
-    static SceneObject* FindTarget(const std::string& what, bool* reachable = nullptr);
+    // What a tap on `what` would touch: the object at that path, else the one shown object whose
+    // path ends with it, else the button showing that text (a single name: the button first, then
+    // the object of that name); with `reachable`, whether a touch at its centre reaches it (nothing
+    // lies on top). None when several objects end with that path; `several` then holds their paths.
+    static SceneObject* FindTarget(const std::string& what, bool* reachable = nullptr,
+                                   std::vector<std::string>* several = nullptr);
 
   private:
     Routine Process();
@@ -82,6 +88,9 @@ class TerminalCommands {
     void Console(const std::string& argument);
     void Video(const std::string& argument);
     void Say(const std::string& text) const;
+    // "nothing there", or the objects that end with the typed path, one a line.
+    void SayNotFound(const std::string& verb, const std::string& what,
+                     const std::vector<std::string>& several) const;
 
     GameRoot& root_;
     Line out_;

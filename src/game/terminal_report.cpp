@@ -213,7 +213,8 @@ void TerminalReport::WatchInterface(MainInterface& ui) {
     interface_.clear();
     if (ScreenManager* screens = ui.screenManager.Get()) {
         interface_.push_back(screens->onScreenShow.Subscribe([this](BaseScreen* screen) {
-            if (screen == nullptr) return;
+            if (screen == nullptr || lastShown_.Get() == &screen->Object()) return;
+            lastShown_ = Weak<SceneObject>(&screen->Object());
             // A screen is announced before its opener has filled it (and a reused window still
             // shows what it showed last): its texts are read at the end of the frame.
             Engine* engine = Engine::TryCurrent();
@@ -226,6 +227,7 @@ void TerminalReport::WatchInterface(MainInterface& ui) {
                 engine->StartRoutine(ReportShown(Weak<SceneObject>(&screen->Object())), {}));
         }));
         interface_.push_back(screens->onScreenHide.Subscribe([this](BaseScreen* screen) {
+            lastShown_.Reset();
             if (screen != nullptr) Say(fmt::format("[screen] {} hidden", screen->Object().Name()));
         }));
     }

@@ -69,6 +69,9 @@ class TerminalReport {
     std::vector<Subscription> subscriptions_;
     std::vector<Subscription> interface_;  // of the interface built last
     std::vector<RoutineHandle> shownReports_;
+    // The screen announced last, until a screen hides: the manager announces a screen again when it
+    // comes back on top without another in between, which the terminal does not repeat.
+    Weak<SceneObject> lastShown_;
 };
 
 }  // namespace bluegray

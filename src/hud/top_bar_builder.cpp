@@ -179,7 +179,9 @@ void BuildHelpAll(SceneObject& hud) {
     object->SetActive(true);
 }
 
-// The older kit's main view: built for the older screens, which show it; it starts hidden.
+// The older kit's main view: built for the older screens; it starts hidden and the HUD of this
+// interface never shows it (its gold and free-gold buttons are the older interface's own set), so a
+// player reaches the store through the main gold button and the gold mine's panels not at all.
 void BuildOlderMainView(SceneObject& hud) {
     SceneObject* parent = hud.Parent() != nullptr ? hud.Parent() : &hud;
     SceneObject* view = SceneObject::Create("Main Game View", parent);

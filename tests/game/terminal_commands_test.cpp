@@ -294,5 +294,72 @@ TEST_F(TerminalCommandsTest, ACoveredTapHoldsUpNothingAndATouchOnNothingIsNotMad
     Destroy(root);
 }
 
+// A path typed as the dump prints its end finds the one shown object whose path ends so; when
+// several do, nothing is tapped and their paths are listed; a hidden object and a part of a name
+// are no match, and a single name is first the button showing that text.
+TEST_F(TerminalCommandsTest, TheEndOfAPathTapsTheOneObjectThatEndsSoAndListsSeveral) {
+    BuildInterface();
+    SceneObject* root = SceneObject::Create("Test Canvas");
+    root->AddComponent<RectTransform>();
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = 900;
+    canvas->FitScreen({1080, 1920});
+    root->AddComponent<GraphicRaycaster>();
+    std::vector<std::string> clicked;
+    auto button = [&](const std::string& name, SceneObject* parent, Vector2 at) {
+        SceneObject* object = SceneObject::Create(name, parent);
+        auto* r = object->AddComponent<RectTransform>();
+        r->sizeDelta = {160, 80};
+        r->anchoredPosition = at;
+        object->AddComponent<Image>();
+        object->AddComponent<Button>()->onClick.AddListener(
+            [&clicked, object] { clicked.push_back(object->Path()); });
+        return object;
+    };
+    auto holder = [](const std::string& name, SceneObject* parent) {
+        SceneObject* object = SceneObject::Create(name, parent);
+        object->AddComponent<RectTransform>()->sizeDelta = {1080, 1920};
+        return object;
+    };
+    SceneObject* content = holder("Content", holder("Scroll", root));
+    button("Bookmark slots False", holder("Cell 4 to 7", content), {0, 400});
+    button("Buy", holder("Cell 0 to 3", content), {0, 200});
+    button("Buy", holder("Cell 8 to 11", content), {0, 0});
+    SceneObject* hidden = holder("Cell 12 to 15", content);
+    button("Bookmark slots False", hidden, {0, -200});
+    hidden->SetActive(false);
+    button("Close", root, {300, -600});
+    Steps(1);
+
+    const std::string cell = "Test Canvas/Scroll/Content/Cell 4 to 7/Bookmark slots False";
+    EXPECT_EQ(Run("tap Cell 4 to 7/Bookmark slots False"),
+              std::vector<std::string>{"[input] tap Cell 4 to 7/Bookmark slots False: " + cell});
+    EXPECT_EQ(Run("tap Bookmark slots False"),
+              std::vector<std::string>{"[input] tap Bookmark slots False: " + cell})
+        << "a name that no text shows: the one shown object of that name";
+    EXPECT_EQ(clicked, (std::vector<std::string>{cell, cell}));
+
+    clicked.clear();
+    EXPECT_EQ(Run("tap Buy"),
+              (std::vector<std::string>{"[input] tap Buy: 2 objects end with that path; type more of it:",
+                                        "[input]   Test Canvas/Scroll/Content/Cell 0 to 3/Buy",
+                                        "[input]   Test Canvas/Scroll/Content/Cell 8 to 11/Buy"}));
+    EXPECT_TRUE(clicked.empty()) << "several match: nothing is tapped";
+    EXPECT_EQ(Run("tap Cell 8 to 11/Buy"),
+              std::vector<std::string>{
+                  "[input] tap Cell 8 to 11/Buy: Test Canvas/Scroll/Content/Cell 8 to 11/Buy"});
+    EXPECT_EQ(clicked, std::vector<std::string>{"Test Canvas/Scroll/Content/Cell 8 to 11/Buy"});
+    EXPECT_EQ(Run("drag Content/Buy 10 0"),
+              std::vector<std::string>{"[input] drag Content/Buy: nothing there or showing that text"})
+        << "a path's middle is not its end";
+    EXPECT_EQ(Run("tap ots False"),
+              std::vector<std::string>{"[input] tap ots False: nothing there or showing that text"})
+        << "the end of a name is no path";
+    EXPECT_EQ(Run("scroll 4 to 7/Bookmark slots False 10"),
+              std::vector<std::string>{
+                  "[input] scroll 4 to 7/Bookmark slots False: nothing there or showing that text"});
+    Destroy(root);
+}
+
 }  // namespace
 }  // namespace bluegray

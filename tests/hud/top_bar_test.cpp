@@ -2,6 +2,11 @@
 // the rules as tables, and the widgets as the running game builds them, pressed and answered
 // through a fake server, on a test clock.
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/game/game_manager.hpp"
 #include "hud/events/promotion_buttons.hpp"
@@ -13,6 +18,7 @@
 #include "hud/menu/bottom_menu.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/resource.hpp"
+#include "platform/log/log.hpp"
 #include "platform/standins/facebook_service.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_button.hpp"
@@ -404,6 +410,22 @@ TEST_F(TopBarTest, TheMainGoldButtonShowsTheGoldAndWaitsForTheStore) {
     EXPECT_FALSE(gold->_button->interactable) << "the store's products have not arrived";
     GameManager::isStoreLoaded = true;
     gold->HandleVisibility(true);
+    Steps(2);
+    EXPECT_TRUE(gold->_button->interactable);
+
+    // While the HUD is hidden the change is made at once, with no routine that a hidden object
+    // cannot run, and the button shown again follows the store.
+    gold->Object().SetActive(false);
+    auto heard = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(8);
+    log::Get().sinks().push_back(heard);
+    gold->HandleVisibility(false);
+    EXPECT_FALSE(gold->_button->interactable);
+    gold->HandleVisibility(true);
+    EXPECT_TRUE(gold->_button->interactable);
+    log::Get().sinks().pop_back();
+    EXPECT_EQ(heard->last_formatted(), std::vector<std::string>{})
+        << "no routine refused for the hidden button";
+    gold->Object().SetActive(true);
     Steps(2);
     EXPECT_TRUE(gold->_button->interactable);
     GameManager::isStoreLoaded = false;

@@ -167,6 +167,11 @@ TEST_F(GameStartTest, TheTerminalNamesEachScreenWithItsOwnTextsAndEachToast) {
     ASSERT_TRUE(Pump([&] { return shownLines().size() == 2; })) << Last();
     EXPECT_NE(shownLines()[1].find("Castle"), std::string::npos) << shownLines()[1];
     EXPECT_EQ(shownLines()[1].find("Heal capacity"), std::string::npos) << shownLines()[1];
+    // The manager announcing the window again, with nothing shown or hidden between, adds no line.
+    ScreenManager& screens = *ScreenManager::Find();
+    screens.onScreenShow.Invoke(screens.Current.Get());
+    for (int i = 0; i < 3; ++i) engine->Step(0.02);
+    EXPECT_EQ(shownLines().size(), 2u) << Last();
 
     UINotification::Instance()->Show("Construction completed", "Farm level 2", "_empty");
     ASSERT_TRUE(Pump([&] {

@@ -310,6 +310,7 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
     ScopedFixtureFile newPlayer{"scenarios/new-player.json", "new-player.json"};
     StartGame();
     ASSERT_TRUE(Loaded());
+    EXPECT_TRUE(Game::Instance().ChapterBookTaskCounters.empty()) << "no other player's task progress";
     UIModalChoosePlayerSideFullscreen* selector = ShownSelector();
     ASSERT_NE(selector, nullptr) << "current: " << Current();
     EXPECT_EQ(SettledLayoutProblemsUnder(UIModalChoosePlayerSideFullscreen::kScreenName), "");

@@ -98,9 +98,13 @@ function seedChapters(world, chapters) {
 
 // The new player (fixtures/scenarios/new-player.json under DIR/fixtures/new-player.json) starts the
 // chapter book at its first chapter with no task done.
-function newPlayerChapters(chapters) {
+function isNewPlayer() {
   const variant = replies.override(NEW_PLAYER);
-  return variant && typeof variant === 'object' ? { current: 1, tasksByChapter: {} } : chapters;
+  return Boolean(variant && typeof variant === 'object');
+}
+
+function newPlayerChapters(chapters) {
+  return isNewPlayer() ? { current: 1, tasksByChapter: {} } : chapters;
 }
 
 // A building put up completes the current chapter's build tasks it meets (its type as the task's
@@ -132,6 +136,8 @@ function initGame(player, msg) {
   if (!msg || !msg.player) return;
   const state = player.quests.chapters;
   msg.player.chapters = { current: state.current, tasksByChapter: clone(state.tasks) };
+  // A new player has counted nothing yet (troops trained, ...): no other player's task progress.
+  if (isNewPlayer()) msg.player.counterCollection = {};
   if (msg.player.repetitiveQuestsTimer && typeof msg.player.repetitiveQuestsTimer === 'object') {
     msg.player.repetitiveQuestsTimer = { ...msg.player.repetitiveQuestsTimer, refreshAt: nextMissionsRefresh() };
   }

@@ -267,6 +267,15 @@ void UIComponentMainGoldButton::HandleVisibility(bool shouldSeeMain) {
     // switch-off (the full-screen pack's, over a store list that has just arrived).
     shownMain_ = shouldSeeMain;
     visibility_.Stop();
+    if (!Object().ActiveInHierarchy()) {
+        // A hidden button (the HUD under the tutorial) runs no routine: the change is made at once,
+        // and showing the button again takes it from there.
+        const bool interactable = shouldSeeMain && GameManager::isStoreLoaded;
+        if (ScaleButton* button = _button.Get()) button->interactable = interactable;
+        Disable();
+        if (interactable) Enable();
+        return;
+    }
     visibility_ = StartRoutine(IHandleVisibility(shouldSeeMain));
 }
 

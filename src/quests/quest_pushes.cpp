@@ -16,13 +16,13 @@
 #include "model/items/bonuses.hpp"
 #include "model/ports/play_games_port.hpp"
 #include "model/state/game.hpp"
-#include "model/state/game_data_readers.hpp"
 #include "model/state/game_event.hpp"
 #include "model/state/tasks_event_task.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
+#include "quests/chapters/chapter_book.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -494,9 +494,7 @@ void QuestPushes::OnRefreshChapters(const JsonNode& body) {
     const JsonObject* chapters = body.if_object();
     if (chapters == nullptr) return;
     for (const auto& member : *chapters) {
-        GameDataReaders::Instance().Read(
-            GameDataPart::UpdateChapterBookTasks,
-            JsonObject{{"chapter", tj::KeyInt(member.key())}, {"tasks", member.value()}});
+        ChapterBooks::UpdateChapterBookTasks(tj::KeyInt(member.key()), member.value());
     }
     GameManager::UpdateChapterBookData.Invoke();
 }

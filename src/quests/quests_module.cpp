@@ -5,7 +5,6 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/state/game.hpp"
-#include "model/state/game_data_readers.hpp"
 #include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/log/log.hpp"
@@ -94,6 +93,7 @@ LoginDataReader::Read ShowTimer(std::shared_ptr<QueueTimer> (*held)()) {
 
 std::vector<LoginDataReader> LoginReaders() {
     return {
+        {"chapters", login_places::player::Chapters, &quests::ChapterBooks::ReadLogin},
         {"dailyQuests", login_places::player::DailyQuests,
          Missions(Kind::Daily, "[quests] the daily missions at login: ")},
         {"allianceQuests", login_places::player::AllianceQuests,
@@ -106,24 +106,6 @@ std::vector<LoginDataReader> LoginReaders() {
          ShowTimer([]() -> std::shared_ptr<QueueTimer> { return Game::Instance().m_AllianceQuestTimer; })},
         {"vipQuestsTimer", login_places::player::VipQuestsTimer,
          ShowTimer([]() -> std::shared_ptr<QueueTimer> { return Game::Instance().m_VipQuestTimer; })},
-    };
-}
-
-// The player data's chapter parts: each chapter's task updates, then the chests' flags and the
-// current chapter's counters.
-std::vector<DomainContext::Part> ChapterReaders() {
-    using quests::ChapterBooks;
-    return {
-        {GameDataPart::UpdateChapterBookTasks,
-         [](const JsonNode& node) {
-             const JsonNode* chapter = node.is_object() ? node.as_object().if_contains("chapter") : nullptr;
-             const JsonNode* tasks = node.is_object() ? node.as_object().if_contains("tasks") : nullptr;
-             if (chapter != nullptr && tasks != nullptr && chapter->is_int64())
-                 ChapterBooks::UpdateChapterBookTasks(static_cast<std::int32_t>(chapter->as_int64()), *tasks);
-         }},
-        {GameDataPart::UpdateChapters, [](const JsonNode&) { ChapterBooks::UpdateChapters(); }},
-        {GameDataPart::UpdateCurrentChapterAllTasksCounters,
-         [](const JsonNode&) { ChapterBooks::UpdateCurrentChapterAllTasksCounters(); }},
     };
 }
 
@@ -154,7 +136,6 @@ void QuestsModule::Install(DomainContext& context) {
     // The pushes and the parts of the login data.
     context.HandlePushes(Pushes());
     context.ReadLoginData(LoginReaders());
-    context.ReadGameData(ChapterReaders());
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ResetQuests(); }));
 
     // The quest guide lives with the main scene's interface.

@@ -1,6 +1,8 @@
 #include "services/services_module.hpp"
 
 #include "core/game/controller_lifecycle.hpp"
+#include "model/state/login_data_places.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "services/rate/ui_modal_rate_app.hpp"
 #include "services/rate/ui_modal_rate_app_claim_reward.hpp"
 
@@ -11,8 +13,9 @@ void ServicesModule::Install(DomainContext& context) {
                     military::MilitaryServicesPort, store::StoreServicesPort, DeviceOptionsPort,
                     EventServicesPort>(answers_);
     services::ServicesAnswers* answers = &answers_;
-    context.ReadGameData(GameDataPart::AttributionCheckDay,
-                         [answers](const JsonNode&) { answers->CheckDay(); });
+    // The attribution checks the day once the loader has read the player's "createdAt".
+    context.ReadLoginData({{"createdAt", login_places::player::CreatedAt,
+                            [answers](const JsonNode&) { answers->CheckDay(); }}});
     context.Keep(context.Lifecycle().Background.Subscribe(
         [answers](bool paused) { answers->OnApplicationPause(paused); }));
     context.RegisterScreens({

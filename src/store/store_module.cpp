@@ -6,6 +6,8 @@
 #include "core/game/game_manager.hpp"
 #include "model/config/config_document.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_places.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "model/state/subscription_record.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -50,9 +52,8 @@ void StoreModule::Install(DomainContext& context) {
                           {"onSubscriptionUpdated", &store::PlayerSubscriptions::OnSubscriptionUpdated},
                           {"onRefreshKingdomPass", &store::KingdomPass::OnRefreshKingdomPass}});
     // The player's subscriptions and the perks they grant, from the login's player object.
-    context.ReadGameData({{GameDataPart::ClearPerks, &store::PlayerSubscriptions::ReadClearPerks},
-                          {GameDataPart::Subscription, &store::PlayerSubscriptions::ReadSubscription},
-                          {GameDataPart::AddPerk, &store::PlayerSubscriptions::ReadAddPerk}});
+    context.ReadLoginData(
+        {{"subscriptions", login_places::player::Subscriptions, &store::PlayerSubscriptions::ReadLogin}});
     context.ReadConfig([](const ConfigDocument&) {
         ReadStorePackInfos();
         UIStorePackSubscription::RegisterStandInArt();
@@ -61,7 +62,13 @@ void StoreModule::Install(DomainContext& context) {
     // The player's step of the conversion path, from the post-init data and the server's pushes.
     context.HandlePushes(
         {{store::ConversionPath::kPushRoute, &store::ConversionPath::OnRefreshConversionPath}});
-    context.ReadGameData({{GameDataPart::ConversionPathStep, &store::ConversionPath::ReadLogin}});
+    // Read whenever the key is there, a null step included.
+    context.ReadLoginData({{"conversionPath", login_places::post_init::ConversionPath,
+                            [](const LoginValue& value) {
+                                if (value.Message().contains("conversionPath"))
+                                    store::ConversionPath::ReadLogin(value.Value());
+                            },
+                            LoginMessage::PostInit, LoginDataReader::When::Always}});
     // The packs offered to the player logged in before are not the next login's: its own come with
     // the server's first push after it.
     context.Keep(context.Lifecycle().Reset.Subscribe([] {

@@ -1,5 +1,5 @@
 // A domain plugs in through its module alone: installed by the composition root, it handles the
-// routes of its choice on the route list, provides its ports, reads its parts of the initial data,
+// routes of its choice on the route list, provides its ports, reads its keys of the login data,
 // registers its screens with their hosts and follows the controller's life cycle; uninstalled, all
 // of it is undone. (Two owners of one thing: ownership_clash_test.cpp.)
 #include "core/game/domain_module.hpp"
@@ -11,6 +11,8 @@
 #include "game/domain_modules.hpp"
 #include "game/game_root.hpp"
 #include "mail/ports/mail_windows.hpp"
+#include "model/state/login_data_places.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -53,8 +55,10 @@ class TestModule final : public DomainModule {
             {"onRefreshConversionPath", [this](const JsonNode&) { ++marchPushes; }},
             {"onNoSuchRoute", [](const JsonNode&) {}},
         }));
-        accepted.push_back(
-            context.ReadGameData({{GameDataPart::Booster, [this](const JsonNode&) { ++boosters; }}}));
+        // A domain reads a key once: its second reader of the key is refused.
+        accepted.push_back(context.ReadLoginData(
+            {{"testBoosts", login_places::player::Boosts, [this](const JsonNode&) { ++boosters; }},
+             {"testBoosts", login_places::player::Boosts, [this](const JsonNode&) { boosters += 10; }}}));
         context.RegisterScreens({
             {"Window - Test Map",
              [](SceneObject& parent) { return SceneObject::Create("Window - Test Map", &parent); }},
@@ -86,14 +90,15 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         root.Pushes().ClearHandler("onRefreshConversionPath", "store");
         root.Install(std::move(module));
         // The route not on the list is refused; the rest of the call went ahead.
-        EXPECT_EQ(installed.accepted, (std::vector<bool>{false, true}));
+        EXPECT_EQ(installed.accepted, (std::vector<bool>{false, false}));
         EXPECT_EQ(root.Pushes().Owner("onRefreshConversionPath"), "test");
         EXPECT_EQ(ScreenBuilders::Instance().Owner("Window - Test Map"), "test");
         const std::vector<std::string> placed = ScreenBuilders::Instance().PlacedInMainScene();
         EXPECT_NE(std::find(placed.begin(), placed.end(), "Modal - Test Pin"), placed.end());
         EXPECT_EQ(std::find(placed.begin(), placed.end(), "Window - Test Map"), placed.end())
             << "loaded on demand";
-        EXPECT_TRUE(GameDataReaders::Instance().Has(GameDataPart::Booster));
+        EXPECT_EQ(LoginDataReaders::Instance().Owners(LoginMessage::Player, "testBoosts"),
+                  std::vector<std::string>{"test"});
         ASSERT_NE(ScreenHosts::Instance().Find("Window - Test Pin Box"), nullptr);
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->container, "Window - Test Map");
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->owner, "test");
@@ -103,15 +108,17 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         EXPECT_EQ(installed.store.checked, 1);
         GameManager::Lifecycle.Reset.Invoke();
         EXPECT_EQ(installed.resets, 1);
-        GameDataReaders::Instance().Read(GameDataPart::Booster, JsonObject{});
+        LoginDataReaders::Instance().Read(LoginMessage::Player, JsonObject{{"testBoosts", JsonObject{}}});
         EXPECT_EQ(installed.boosters, 1);
 
-        // A second domain cannot read the part (its other claims: ownership_clash_test.cpp).
+        // A second domain reads its own share of the key; its port is refused (its other claims:
+        // ownership_clash_test.cpp).
         class Rival final : public DomainModule {
           public:
             std::string_view Name() const override { return "rival"; }
             void Install(DomainContext& context) override {
-                part = context.ReadGameData(GameDataPart::Booster, [](const JsonNode&) {});
+                part = context.ReadLoginData(
+                    {{"testBoosts", login_places::player::Boosts, [](const JsonNode&) {}}});
                 try {
                     context.Provide<UnansweredPort>(store);
                 } catch (const PortAlreadyProvided&) {
@@ -125,13 +132,15 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         auto rival = std::make_unique<Rival>();
         Rival& second = *rival;
         root.Install(std::move(rival));
-        EXPECT_FALSE(second.part);
+        EXPECT_TRUE(second.part);
+        EXPECT_EQ(LoginDataReaders::Instance().Owners(LoginMessage::Player, "testBoosts"),
+                  (std::vector<std::string>{"test", "rival"}));
         EXPECT_TRUE(second.portRefused) << "a second provider of a port fails loudly";
         EXPECT_EQ(&Ports::Get<UnansweredPort>(), &installed.store);
     }
     // The root is gone, and with it everything the modules installed.
     EXPECT_FALSE(Ports::IsProvided<UnansweredPort>());
-    EXPECT_FALSE(GameDataReaders::Instance().Has(GameDataPart::Booster));
+    EXPECT_FALSE(LoginDataReaders::Instance().Has(LoginMessage::Player, "testBoosts"));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Window - Test Map"));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Modal - Test Pin"));
     EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box"), nullptr);

@@ -126,10 +126,10 @@ TEST_F(LoginDataTest, ADomainReadsAKeyOnceAndAnotherDomainMayReadItToo) {
     Twice& module = *owned;
     GameRoot root(engine, GameRootOptions{});
     root.Install(std::move(owned));
-    EXPECT_TRUE(module.first) << "the city reads the key as well";
+    EXPECT_TRUE(module.first) << "the city and the profile read the key as well";
     EXPECT_FALSE(module.second);
     EXPECT_EQ(LoginDataReaders::Instance().Owners(LoginMessage::Player, "buildings"),
-              (std::vector<std::string>{"city", "twice"}));
+              (std::vector<std::string>{"city", "profile", "twice"}));
 }
 
 // Every key of the player object, the model's and the domains', given a value of a wrong shape, is

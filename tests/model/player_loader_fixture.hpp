@@ -1,4 +1,4 @@
-// A player data loader over a fresh model, with a host that records what the loader hands on.
+// A player data loader over a fresh model, with a host that records the events and port calls it makes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 #include "model/ports/play_games_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
-#include "model/state/game_data_readers.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "model/state/player_data_loader.hpp"
 #include "platform/clock/clock.hpp"
@@ -21,9 +20,9 @@
 
 namespace bluegray {
 
-// Records, in order, every event, part and port call the loader makes, as one line each:
-// "raise X [argument]", "post X", "<part name> <json>" ("<part name>" for a signal), ...; and the
-// events' step of the player data, which runs at its place between the rows.
+// Records, in order, every event and port call the loader makes, as one line each:
+// "raise X [argument]", "post X", ...; and the events' step of the player data, which runs at its
+// place between the rows.
 class RecordingPlayerHost : public PlayerLoaderEventsPort,
                             public BoostersPort,
                             public PlayGamesPort,
@@ -34,22 +33,12 @@ class RecordingPlayerHost : public PlayerLoaderEventsPort,
         Ports::Provide<BoostersPort>(*this);
         Ports::Provide<PlayGamesPort>(*this);
         Ports::Provide<TutorialPort>(*this);
-        for (std::size_t i = 0; i < static_cast<std::size_t>(GameDataPart::Count); ++i) {
-            const auto part = static_cast<GameDataPart>(i);
-            GameDataReaders::Instance().Set(part, [this, part](const JsonNode& node) {
-                calls.push_back(std::string(GameDataPartName(part)) +
-                                (node.is_null() ? "" : " " + boost::json::serialize(node)));
-            });
-        }
         LoginDataReaders::Instance().Add(
             {"", kEventsStep,
              [this](const LoginValue&) { calls.push_back("GameManager.UpdateEventsInterface"); }},
             "events");
     }
     ~RecordingPlayerHost() override {
-        for (std::size_t i = 0; i < static_cast<std::size_t>(GameDataPart::Count); ++i) {
-            GameDataReaders::Instance().Clear(static_cast<GameDataPart>(i));
-        }
         LoginDataReaders::Instance().Remove(LoginMessage::Player, "", kEventsStep, "events");
         Ports::Withdraw<PlayerLoaderEventsPort>(*this);
         Ports::Withdraw<BoostersPort>(*this);

@@ -85,7 +85,7 @@ TEST_F(PlayerLoaderTest, AFullPlayerObjectFillsTheModelInOrder) {
     EXPECT_TRUE(state.shouldShowRateMyApp);
     EXPECT_EQ(game.ChapterBookTaskCounters.at(12), 3000000000u);
     EXPECT_EQ(game.CurrentChapterBookIndex, 3);
-    EXPECT_TRUE(host.Has(R"(Game.UpdateChapterBookTasks {"chapter":3,"tasks":[1,2]})"));
+    // Each chapter's tasks are the quests' to read (tests/quests/chapter_book_test.cpp).
     EXPECT_EQ(game.ChooseSideABTestType, 2);
     EXPECT_TRUE(state.playerHasGrowthFundPack);
     EXPECT_FALSE(state.shouldShowRateMyAppGift);
@@ -139,7 +139,8 @@ TEST_F(PlayerLoaderTest, AFullPlayerObjectFillsTheModelInOrder) {
     EXPECT_FALSE(state.isOnboardingResearchAvailable);
     // Two subscriptions with one pack id: the first is kept.
     EXPECT_EQ(game.PlayerSubscriptions.size(), 1u);
-    EXPECT_TRUE(host.Has(R"(Subscription {"packId":4,"rewards":{}})"));
+    EXPECT_TRUE(
+        game.PlayerSubscriptions.contains(4));  // its content: tests/store/player_subscriptions_test.cpp
     EXPECT_TRUE(Game::FinishedAddingPerks);
     EXPECT_FALSE(host.HasPrefix("tutorial "));  // the onboarding variant is the tutorial's to read
     EXPECT_EQ(game.MayorCommaderId, 11u);
@@ -230,26 +231,25 @@ TEST_F(PlayerLoaderTest, ReportsNameTheValueInsideTheirRow) {
 TEST_F(PlayerLoaderTest, LootCratesArriveAsAnArrayOrAnObject) {
     const struct {
         const char* value;
-        const char* handedOn;  // the chests handed to the tavern; empty: none, and the key reported
+        bool read;  // a fresh tavern state for the tavern to fill (tests/store/tavern_rules_test.cpp);
+                    // false: none, and the key reported
     } cases[] = {
-        {R"([{"type": "Secret", "claimed": 1}, {"type": 2}])",
-         R"([{"type":"Secret","claimed":1},{"type":2}])"},
-        {R"({"1": {"type": "Secret", "claimed": 1}, "2": {"type": 2}})",
-         R"([{"type":"Secret","claimed":1},{"type":2}])"},
-        {R"([])", "[]"},
-        {R"("chests")", ""},
-        {R"(5)", ""},
+        {R"([{"type": "Secret", "claimed": 1}, {"type": 2}])", true},
+        {R"({"1": {"type": "Secret", "claimed": 1}, "2": {"type": 2}})", true},
+        {R"([])", true},
+        {R"("chests")", false},
+        {R"(5)", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        host.calls.clear();
+        game.TavernState = nullptr;
         const auto issues = Load(boost::json::parse(std::string(R"({"lootCrates": )") + c.value + "}"));
-        if (*c.handedOn != '\0') {
+        if (c.read) {
             EXPECT_TRUE(issues.empty());
-            EXPECT_TRUE(host.Has(std::string("TavernState ") + c.handedOn));
+            EXPECT_NE(game.TavernState, nullptr);
         } else {
             EXPECT_EQ(Keys(issues), std::vector<std::string>{"lootCrates"});
-            EXPECT_FALSE(host.HasPrefix("TavernState"));
+            EXPECT_EQ(game.TavernState, nullptr);
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "model/state/achievement_records.hpp"
 #include "model/state/building.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "model/state/user.hpp"
 #include "model/state/vip_state.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -41,6 +42,33 @@ constexpr const char* kRefused = R"({"code":500,"msg":{}})";
 constexpr const char* kNoCode = R"({"msg":{}})";
 
 class ProfileOperationsTest : public testing::ProfileSceneTest {};
+
+// The login's buildings give the player's own profile the level of each castle (kind 1) the loader
+// placed, in order; another kind, a damaged entry or a player without a profile change nothing.
+TEST_F(ProfileOperationsTest, TheLoginsBuildingsGiveTheOwnProfileItsCastlesLevel) {
+    const struct {
+        const char* buildings;
+        bool profile;
+        std::int32_t level;
+    } cases[] = {
+        {R"([{"type": 1, "level": 9}, null, {"type": 4, "level": 2}])", true, 9},
+        {R"([{"type": 4, "level": 2}, {"type": 1}])", true, 5},
+        {R"([{"type": 1, "level": [3]}, {"type": 1, "level": 6}, 7])", true, 6},
+        {R"([{"type": 1, "level": 3}, {"type": 1, "level": 7}])", true, 7},
+        {R"([{"type": 1, "level": 9}])", false, 5},
+    };
+    User& user = *Game::Instance().m_User;
+    const std::shared_ptr<PlayerProfile> own = user.PlayerProfile;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buildings);
+        own->CastleLevel = 5;
+        user.PlayerProfile = c.profile ? own : nullptr;
+        LoginDataReaders::Instance().Read(
+            LoginMessage::Player, boost::json::parse(std::string(R"({"buildings": )") + c.buildings + "}"));
+        EXPECT_EQ(own->CastleLevel, c.level);
+    }
+    user.PlayerProfile = own;
+}
 
 TEST_F(ProfileOperationsTest, TheFetchAndTheDescriptionSucceedOnlyOn200) {
     std::vector<std::shared_ptr<PlayerProfile>> fetched;

@@ -6,11 +6,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "city/ports/city_trail_port.hpp"
 #include "model/config/config_tables.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_places.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/json/json_ref.hpp"
 #include "quests/quest_fixture.hpp"
 #include "support/scoped_port.hpp"
@@ -182,6 +185,26 @@ TEST_F(ChapterBookTest, TaskUpdatesSetTheFlagsAndCounters) {
     EXPECT_TRUE(two->Task(2)->TaskIsCompleted);
     EXPECT_FALSE(two->Task(1)->TaskIsClaimed) << "the entries after the null are not read";
     Claim(5, R"({"1":{"status":1}})");  // no such chapter: nothing happens
+}
+
+// The login's "chapters" as the quests read them after the loader's row: each chapter's tasks in
+// document order; a chapter key that is no number is skipped without a report (the loader reports it).
+TEST_F(ChapterBookTest, TheLoginsChaptersUpdateEachChapterTheLoaderRead) {
+    ConfigurePlain(1, 2);
+    ConfigurePlain(3, 2);
+    Game::Instance().CurrentChapterBookIndex = 3;  // the loader's "current"
+    LoginDataReaders readers;
+    readers.Add({"chapters", login_places::player::Chapters, &ChapterBooks::ReadLogin}, "quests");
+    std::vector<std::string> reports;
+    readers.Read(LoginMessage::Player, ChapterJson(R"({"chapters": {"current": 3, "tasksByChapter": {
+                     "3": {"1": {"status": 0, "counter": 3}}, "x": {"2": {"status": 1}},
+                     "1": {"2": {"status": 1}}}}})"),
+                 [&](std::string_view key, std::string_view error) {
+                     reports.push_back(std::string(key) + ": " + std::string(error));
+                 });
+    EXPECT_TRUE(ChapterBooks::Find(3)->Task(1)->TaskIsCompleted);
+    EXPECT_TRUE(ChapterBooks::Find(1)->Task(2)->TaskIsClaimed);
+    EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
 TEST_F(ChapterBookTest, TheChestsFlagsAndTheBooksActivityFollowTheCurrentChapter) {

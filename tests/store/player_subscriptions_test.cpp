@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/game/game_manager.hpp"
@@ -14,6 +15,8 @@
 #include "model/items/store_product_display.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_places.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "model/state/perks.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -125,6 +128,33 @@ TEST_F(PlayerSubscriptionsTest, AtLoginOnlyRunningSubscriptionsGrantTheirPerks) 
     EXPECT_EQ(Game::Instance().PlayerSubscriptions.size(), 2u);
     EXPECT_TRUE(Game::Instance().m_Perks->IsPerkAvailable("secondBuilder"));
     EXPECT_FALSE(Game::Instance().m_Perks->IsPerkAvailable("secondResearch"));
+}
+
+// The login's "subscriptions" as the store reads them after the loader's row: the perks cleared, the
+// first element of a pack id read into its record and perks, a later one of the same pack and the
+// elements the loader reported (no object, a pack id that is no number) skipped without a report.
+TEST_F(PlayerSubscriptionsTest, AtLoginTheFirstElementOfAPackIsReadAndTheLoadersSkipsStaySkipped) {
+    const JsonNode before = Parse(R"(["secondResearch"])");
+    Game::Instance().m_Perks->Add(&before);
+    LoginDataReaders readers;
+    readers.Add({"subscriptions", login_places::player::Subscriptions, &PlayerSubscriptions::ReadLogin},
+                "store");
+    std::vector<std::string> reports;
+    readers.Read(LoginMessage::Player, Parse(R"({"subscriptions": [
+        {"packId": 4, "rewards": {}},
+        {"packId": 4, "finishAt": "2026-12-30 12:00:00", "rewards": {"perks": ["secondResearch"]}},
+        "no object",
+        {"packId": [52], "finishAt": "2026-12-30 12:00:00", "rewards": {"perks": ["secondResearch"]}},
+        {"packId": 52, "finishAt": "2026-12-30 12:00:00", "rewards": {"perks": ["secondBuilder"]}}]})"),
+                 [&](std::string_view key, std::string_view error) {
+                     reports.push_back(std::string(key) + ": " + std::string(error));
+                 });
+    EXPECT_EQ(Game::Instance().PlayerSubscriptions.size(), 2u);
+    ASSERT_NE(PlayerSubscriptions::Find(4), nullptr);
+    EXPECT_FALSE(PlayerSubscriptions::Find(4)->PerksJsonArray.has_value()) << "the first element of pack 4";
+    EXPECT_TRUE(Game::Instance().m_Perks->IsPerkAvailable("secondBuilder"));
+    EXPECT_FALSE(Game::Instance().m_Perks->IsPerkAvailable("secondResearch"));
+    EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
 TEST_F(PlayerSubscriptionsTest, APushStoresTheRecordMovesItsPerksAndRaisesTheEvents) {

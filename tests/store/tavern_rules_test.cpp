@@ -13,9 +13,11 @@
 #include "foundation/text/interned_text.hpp"
 #include "model/items/base_item.hpp"
 #include "model/items/item.hpp"
+#include "model/state/game.hpp"
 #include "model/state/tavern_state.hpp"
 #include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
+#include "store/tavern/tavern_chests.hpp"
 #include "store/tavern/tavern_rules.hpp"
 
 namespace bluegray {
@@ -105,6 +107,32 @@ TEST_F(TavernRulesTest, TheLaterRecordOfAKindReplacesTheEarlierAndAnArrayFillsBo
     EXPECT_EQ(state.Chest(TavernKind::Secret)->OpenedCount, 1);
     EXPECT_EQ(TavernState().Chest(TavernKind::Secret), nullptr);
     EXPECT_EQ(TavernState(boost::json::parse(R"({"type": "Secret"})")).Chest(TavernKind::Secret), nullptr);
+}
+
+// The login's "lootCrates" come as an array of chests or an object of them; both fill a new state in
+// document order (the loader reports any other shape, and the reader is not run for it).
+TEST_F(TavernRulesTest, TheLoginsChestsArriveAsAnArrayOrAnObject) {
+    const struct {
+        const char* value;
+        int opened;  // the secret chest's openings; -1: no secret chest
+    } cases[] = {
+        {R"([{"type": "Secret", "claimed": 1, "dailyCount": 1}, {"type": 2}])", 1},
+        {R"({"1": {"type": "Secret", "claimed": 1, "dailyCount": 1}, "2": {"type": 2}})", 1},
+        {R"({"1": {"type": "Secret", "claimed": 1, "dailyCount": 1}, "2": {"type": "Secret", "dailyCount": 1}})",
+         0},
+        {R"([])", -1},
+    };
+    Game& game = Game::Instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        game.TavernState = std::make_shared<TavernState>(
+            boost::json::parse(R"([{"type": "Secret", "claimed": 1, "dailyCount": 1}])"));
+        tavern::ReadLootCrates(boost::json::parse(c.value));
+        ASSERT_NE(game.TavernState, nullptr);
+        const TavernChestState* secret = game.TavernState->Chest(TavernKind::Secret);
+        EXPECT_EQ(secret ? secret->OpenedCount : -1, c.opened);
+    }
+    game.TavernState = nullptr;
 }
 
 TEST_F(TavernRulesTest, LootLinesSkipEntriesWithoutANonZeroId) {

@@ -3,7 +3,6 @@
 #include "core/game/config_reader_watch.hpp"
 #include "core/game/connected_screens.hpp"
 #include "foundation/engine/ownership_clash.hpp"
-#include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/main_thread_check.hpp"
 #include "platform/memory/heap_shares.hpp"
@@ -35,22 +34,6 @@ bool DomainContext::HandlePush(std::string_view route, PushHandler handler) {
 bool DomainContext::HandlePushes(const std::vector<Push>& pushes) {
     bool all = true;
     for (const Push& push : pushes) all = HandlePush(push.route, push.handler) && all;
-    return all;
-}
-
-bool DomainContext::ReadGameData(GameDataPart part, GameDataReaders::Reader reader) {
-    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
-    if (!GameDataReaders::Instance().Set(part, std::move(reader))) {
-        log::Error("{}: {} is read by another domain", domain_, GameDataPartName(part));
-        return false;
-    }
-    undo_.push_back([part] { GameDataReaders::Instance().Clear(part); });
-    return true;
-}
-
-bool DomainContext::ReadGameData(const std::vector<Part>& parts) {
-    bool all = true;
-    for (const Part& part : parts) all = ReadGameData(part.part, part.reader) && all;
     return all;
 }
 

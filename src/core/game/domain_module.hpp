@@ -18,9 +18,9 @@
 // Everything a module does through its context is undone when the module is uninstalled, last first.
 //
 // Points of attention:
-// - A route is handled only when it is on the fixed route list; a part of the initial data has one
-//   reader; a key of the login data is read once by each domain that reads it. A refusal is logged
-//   and the call answers false; the rest of the call goes ahead.
+// - A route is handled only when it is on the fixed route list; a key of the login data is read
+//   once by each domain that reads it. A refusal is logged and the call answers false; the rest of
+//   the call goes ahead.
 // - Two owners of one push route, screen name, screen builder or screen host stop the start: the
 //   second claim throws OwnershipClash, naming both. A screen still on the list of screens not
 //   built yet (ui/screens/screen_names.cpp) counts as owned by that list.
@@ -32,7 +32,6 @@
 #include "core/game/push_registry.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/process_hook.hpp"
-#include "model/state/game_data_readers.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/loop/main_thread_check.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -57,11 +56,6 @@ class DomainContext {
     struct Push {
         std::string route;
         PushHandler handler;
-    };
-    // One part of the initial data and its reader.
-    struct Part {
-        GameDataPart part;
-        GameDataReaders::Reader reader;
     };
     // One screen: its name, its builder and where it lives; `host` names the screen (or view) the
     // program shows it inside, for a screen never shown on its own (empty: shown by its name).
@@ -95,10 +89,6 @@ class DomainContext {
     // The domain's readers of the login data's keys, each at its place in the loaders' order
     // (login_data_readers.hpp); false (logged) when the domain reads one of the keys already.
     bool ReadLoginData(const std::vector<LoginDataReader>& readers);
-    // The reader of a part that a model row hands on (game_data_readers.hpp); false (logged) when
-    // another domain reads it.
-    bool ReadGameData(GameDataPart part, GameDataReaders::Reader reader);
-    bool ReadGameData(const std::vector<Part>& parts);
     // The domain's share of each login's configuration document (after the shared tables): the
     // reader asks the document for its tables (decoded then, released after the reader).
     void ReadConfig(std::function<void(const ConfigDocument&)> reader);

@@ -17,7 +17,6 @@
 #include "model/config/convert_json.hpp"
 #include "model/ports/play_games_port.hpp"
 #include "model/ports/tutorial_port.hpp"
-#include "model/state/game_data_readers.hpp"
 #include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/log/log.hpp"
@@ -37,10 +36,6 @@ namespace {
 
 const JsonNode* Field(const JsonNode& obj, std::string_view key) {
     return DictionaryExtensions::GetValue(obj, key);
-}
-
-void Read(GameDataPart part, const JsonNode& node) {
-    GameDataReaders::Instance().Read(part, node);
 }
 
 }  // namespace
@@ -209,16 +204,11 @@ void GameStartIntake::LoadDataFromDevice(const JsonNode& node) {
 }
 
 void GameStartIntake::LoadPostInitData(const JsonNode& data) {
-    // The domains' keys (the map's bookmarks, the items' black market, the alliance's applications)
-    // are read at their places between these rows.
+    // The domains' keys (the map's bookmarks, the items' black market, the store's conversion path,
+    // the alliance's applications) are read at their places between these rows.
     LoginDataDispatch dispatch(LoginMessage::PostInit, data,
                                [this](std::string_view key, std::string_view error) { Report(key, error); });
-    // 3. conversion path
-    dispatch.Own(login_places::post_init::ConversionPath, "conversionPath", [&] {
-        if (const JsonNode* path = Field(data, "conversionPath")) {
-            Read(GameDataPart::ConversionPathStep, *path);
-        }
-    });
+    // 3: the conversion path is the store's.
     // 4. imprisoned troops
     dispatch.Own(login_places::post_init::TroopsImprisoned, "troopsImprisoned", [&] {
         if (const JsonNode* prison = Field(data, "troopsImprisoned")) {

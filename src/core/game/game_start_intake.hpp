@@ -13,8 +13,7 @@
 // - The keys of the init and post-init data that a domain owns (the map's landmarks and bookmarks,
 //   the items' black market, the alliance's applications) are read by that domain's readers at their
 //   places between the intake's own rows (LoginDataReaders); a key nobody reads is logged once.
-//   Parts for subsystems not built yet go to their readers (GameDataReaders) and ports; each
-//   finishing step is a call on the subsystem's port or on the controller.
+//   Each finishing step is a call on the subsystem's port or on the controller.
 // - An exception in the finishing routine ends it there, leaving the loading screen shown. Init
 //   data without a player is reported and starts no finishing routine: the game is not loaded.
 #pragma once

@@ -120,7 +120,7 @@ namespace post_init {
 enum Place : int {
     Bookmarks = 1,             // "bookmarks" (the map's)
     BlackMarket = 2,           // "blackMarket" (the items')
-    ConversionPath = 3,        // "conversionPath"
+    ConversionPath = 3,        // "conversionPath" (the store's)
     TroopsImprisoned = 4,      // "troopsImprisoned"
     AllianceApplications = 5,  // "allianceApplications" (the alliance's)
 };

@@ -17,7 +17,6 @@
 #include "model/ports/play_games_port.hpp"
 #include "model/ports/player_loader_events_port.hpp"
 #include "model/ports/tutorial_port.hpp"
-#include "model/state/game_data_readers.hpp"
 #include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "model/state/march_preset.hpp"
@@ -117,16 +116,7 @@ std::string Describe(const std::exception& e) {
 
 namespace {
 
-// The ports and readers the rows hand their parts to.
-const GameDataReaders& Readers() {
-    return GameDataReaders::Instance();
-}
-void Read(GameDataPart part, const JsonNode& node) {
-    Readers().Read(part, node);
-}
-void Read(GameDataPart part) {
-    Readers().Read(part);
-}
+// The ports the rows hand their parts to.
 PlayerLoaderEventsPort& Events() {
     return Ports::Get<PlayerLoaderEventsPort>();
 }
@@ -347,21 +337,17 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             g.ChapterBookTaskCounters[KeyNumber<std::uint32_t>(key)] = Conv::To_UInt64(Scalar(value));
         });
     });
-    // 5
+    // 5: the current chapter; the quests read each chapter's tasks after the row (a chapter key
+    // that is no number is reported here and skipped there).
     Row(login_places::player::Chapters, "chapters", [&] {
         const JsonNode* v = get("chapters");
         if (!AsObject(v)) return;
         if (const JsonNode* current = Field(v, "current"))
             g.CurrentChapterBookIndex = Int32(*current, "current");
         if (const JsonObject* tasks = AsObject(Field(v, "tasksByChapter"))) {
-            eachMember("chapters", *tasks, [&](std::string_view key, const JsonNode& value) {
-                const std::int32_t chapter = KeyNumber<std::int32_t>(key);
-                Read(GameDataPart::UpdateChapterBookTasks,
-                     JsonObject{{"chapter", chapter}, {"tasks", value}});
-            });
+            eachMember("chapters", *tasks,
+                       [&](std::string_view key, const JsonNode&) { KeyNumber<std::int32_t>(key); });
         }
-        Read(GameDataPart::UpdateChapters);
-        Read(GameDataPart::UpdateCurrentChapterAllTasksCounters);
     });
     // 6
     readInt(login_places::player::ChooseSideABTestType, "chooseSideABTestType",
@@ -469,7 +455,6 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         eachMember("boosts", *obj, [&](std::string_view kind, const JsonNode& value) {
             const std::optional<std::string> name = Boosters().BoosterDefinitionName(kind);
             if (!name) return;
-            Read(GameDataPart::Booster, value);
             Booster b(value, *name);
             if (*name == "warFrenzyBooster") {
                 Boosters().AddActiveBoostWarFrenzy(g, std::move(b));
@@ -478,14 +463,10 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             }
         });
     });
-    // 31
+    // 31: a fresh state; the VIP's reader takes the object after the row.
     Row(login_places::player::Vip, "vip", [&] {
-        const JsonNode* v = get("vip");
         g.VipState = std::make_shared<VIPState>();
-        const JsonObject* obj = AsObject(v);
-        if (!obj) return;
-        Read(GameDataPart::VipState, *v);
-        Read(GameDataPart::UpdateVipInterface);
+        AsObject(get("vip"));
     });
     // 32: the alliance's.
     // 33
@@ -553,14 +534,13 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (changed) Events().Raise(PlayerLoaderEvent::UpdateHelpRequestsView, {});
     });
     // 39: the events' step.
-    // 40
+    // 40: the attribution checks the day after the row.
     Row(login_places::player::CreatedAt, "createdAt", [&] {
         const JsonNode* v = get("createdAt");
         if (!v) return;
         const auto date = Utils::GetDateValue(v);
         if (!date) throw std::runtime_error("not a server date: " + boost::json::serialize(*v));
         user().CreatedAt = *date;
-        Read(GameDataPart::AttributionCheckDay);
     });
     // 41 .. 45
     Looked(login_places::player::FbUserId, "fbUserId");
@@ -591,7 +571,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
              [&](std::string v) { s.AccountEmail = std::move(v); });
     // 46: "initCounters" is looked up and not used.
     Looked(login_places::player::InitCounters, "initCounters");
-    // 47: the city shows each tile's building after the row.
+    // 47: the city shows each tile's building after the row, and the profile takes the castle's level.
     Row(login_places::player::Buildings, "buildings", [&] {
         const JsonArray* array = AsArray(get("buildings"));
         if (!array) return;
@@ -618,9 +598,6 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
                 if (!building) continue;
                 building->Level(levelValue);
                 Buildings().AddBuilding(g, building);
-                if (building->Type() == 1 && g.m_User && g.m_User->PlayerProfile) {
-                    Read(GameDataPart::ProfileCastleLevel, JsonNode(building->Level()));
-                }
                 s.buildingTiles[i] = building;
             } catch (const std::exception& e) {
                 Report("buildings", "element " + std::to_string(i) + ": " + Describe(e));
@@ -724,12 +701,12 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             if (type == "research") s.isOnboardingResearchAvailable = true;
         });
     });
-    // 72
+    // 72: a record for each pack, the first element of a pack only; the store reads the same
+    // elements into the records and their perks after the row.
     Row(login_places::player::Subscriptions, "subscriptions", [&] {
         const JsonArray* array = AsArray(get("subscriptions"));
         if (!array) return;
         g.PlayerSubscriptions = {};
-        Read(GameDataPart::ClearPerks);
         eachElement("subscriptions", *array, [&](std::size_t, const JsonNode& element) {
             if (!element.is_object())
                 throw ShapeError(std::string("expected an object, found ") + KindName(element));
@@ -738,8 +715,6 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             if (g.PlayerSubscriptions.contains(packId)) return;
             // An element without "rewards" still holds the subscription, without content lines.
             g.PlayerSubscriptions[packId] = std::make_shared<store::Subscription>();
-            Read(GameDataPart::Subscription, element);
-            Read(GameDataPart::AddPerk, element);
         });
         Game::FinishedAddingPerks = true;
     });
@@ -786,22 +761,14 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             });
         }
     });
-    // 81
+    // 81: the chests arrive as an array of chest objects or as an object of them: a fresh state;
+    // the tavern reads the chests after the row.
     Row(login_places::player::LootCrates, "lootCrates", [&] {
-        // The chests arrive as an array of chest objects or as an object of them; the tavern
-        // takes them as an array, in document order.
         const JsonNode* v = get("lootCrates");
         if (!Present(v)) return;
-        JsonArray chests;
-        if (const JsonArray* array = v->if_array()) {
-            chests = *array;
-        } else if (const JsonObject* object = v->if_object()) {
-            for (const auto& member : *object) chests.push_back(member.value());
-        } else {
+        if (!v->is_array() && !v->is_object())
             throw ShapeError(std::string("expected an array or an object, found ") + KindName(*v));
-        }
         g.TavernState = std::make_shared<TavernState>();
-        Read(GameDataPart::TavernState, chests);
     });
     // 82, 83: the marches'; 84: the items' and the city's.
     // 85

@@ -1,8 +1,8 @@
 // The player data loader: reads the "player" object of the initGame reply, key by key in one fixed
 // order, into the game model, the player record and the controller's per-login state. The keys a
 // domain owns are read by that domain's readers (LoginDataReaders), each at its place in the same
-// order; the parts the loader hands to subsystems not built yet go to their readers
-// (GameDataReaders) and the ports.
+// order, after the loader's own row of the key (a reader sees the model's part of it already set);
+// the calls on subsystems outside the model go through the ports.
 //
 // Points of attention:
 // - Each key is read on its own. A value the loader cannot use (a wrong shape, an unreadable date,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -213,6 +214,22 @@ ChapterBook* ChapterBooks::Current() {
 
 void ChapterBooks::Forget() {
     State() = Decoded{};
+}
+
+void ChapterBooks::ReadLogin(const LoginValue& value) {
+    const JsonObject& chapters = value.Object();
+    if (const JsonNode* tasks = chapters.if_contains("tasksByChapter");
+        tasks != nullptr && tasks->is_object()) {
+        value.EachMember(tasks->get_object(), [](std::string_view key, const JsonNode& chapterTasks) {
+            std::int32_t chapter = 0;
+            const char* end = key.data() + key.size();
+            const auto [last, error] = std::from_chars(key.data(), end, chapter);
+            if (key.empty() || error != std::errc{} || last != end) return;
+            UpdateChapterBookTasks(chapter, chapterTasks);
+        });
+    }
+    UpdateChapters();
+    UpdateCurrentChapterAllTasksCounters();
 }
 
 void ChapterBooks::UpdateChapterBookTasks(std::int32_t chapterId, const JsonNode& updatedTasks) {

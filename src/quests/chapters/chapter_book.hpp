@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "model/state/item_model.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "model/state/quest_records.hpp"
 #include "platform/json/json.hpp"
 
@@ -107,6 +108,10 @@ class ChapterBooks {
     // Drops the decoded chapters (tests, a new configuration).
     static void Forget();
 
+    // The player object's "chapters" (an object; the loader has read "current"): each chapter of
+    // "tasksByChapter" updated in order (a key that is no number is skipped, and left to the
+    // loader's report), then the chests' flags and the current chapter's counters.
+    static void ReadLogin(const LoginValue& value);
     // A task-update object ({"<number>": {"status", "counter"}}) applied to the chapter.
     static void UpdateChapterBookTasks(std::int32_t chapterId, const JsonNode& updatedTasks);
     // The chest flags of the chapters up to the current one.

@@ -1,6 +1,8 @@
 #include "store/subscriptions/player_subscriptions.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "foundation/format/date_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
+#include "model/config/convert_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -45,6 +48,19 @@ std::string GoldText(std::int64_t gold) {
     text += ' ';
     text += texts::Term("Gold");
     return text;
+}
+
+// The pack id of a login element as the player data loader reads it: none for an element it skips.
+std::optional<std::int32_t> LoginPackId(const JsonNode& element) {
+    if (!element.is_object()) return std::nullopt;
+    const JsonNode* packId = element.get_object().if_contains("packId");
+    if (packId == nullptr) return 0;
+    if (packId->is_object() || packId->is_array()) return std::nullopt;
+    try {
+        return ConvertJson::ToInt32(*packId);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 void Toast(const std::string& title, const std::string& text, const std::string& icon) {
@@ -125,6 +141,18 @@ std::shared_ptr<Subscription> PlayerSubscriptions::FromPush(const JsonNode& obje
         record->IsCollected = PackBool(collected);
     BuildContentLines(*record);
     return record;
+}
+
+void PlayerSubscriptions::ReadLogin(const LoginValue& value) {
+    const JsonArray& elements = value.Array();
+    ReadClearPerks(JsonNode());
+    std::set<std::int32_t> read;
+    value.EachElement(elements, [&read](std::size_t, const JsonNode& element) {
+        const std::optional<std::int32_t> packId = LoginPackId(element);
+        if (!packId || !read.insert(*packId).second) return;
+        ReadSubscription(element);
+        ReadAddPerk(element);
+    });
 }
 
 void PlayerSubscriptions::ReadClearPerks(const JsonNode&) {

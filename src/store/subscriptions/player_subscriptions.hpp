@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/net/response.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "model/state/store_records.hpp"
 #include "model/state/subscription_record.hpp"
 #include "platform/json/json.hpp"
@@ -41,8 +42,12 @@ class PlayerSubscriptions {
     // Fills the four line lists from the record's gold, items, perks and bonuses.
     static void BuildContentLines(Subscription& subscription);
 
-    // The login readers, called by the model's loader for each element in order (the first of a
-    // pack id wins; the loader skips later ones).
+    // The player object's "subscriptions" (an array; the loader made a record for each pack): the
+    // perks cleared, then for each element in order its record and its perks. The first element of
+    // a pack id wins; an element the loader could not read (no object, a pack id that is no whole
+    // number) is skipped, and left to the loader's report.
+    static void ReadLogin(const LoginValue& value);
+    // ReadLogin's steps: the perks cleared; an element's record; an element's perks.
     static void ReadClearPerks(const JsonNode& ignored);
     static void ReadSubscription(const JsonNode& element);
     static void ReadAddPerk(const JsonNode& element);

@@ -39,6 +39,16 @@ void ReadTavernState(const JsonNode& chests) {
     }
 }
 
+void ReadLootCrates(const JsonNode& crates) {
+    if (crates.is_array()) {
+        ReadTavernState(crates);
+    } else if (const JsonObject* object = crates.if_object()) {
+        JsonArray chests;
+        for (const auto& member : *object) chests.push_back(member.value());
+        ReadTavernState(chests);
+    }
+}
+
 void UpdateChest(const JsonNode& crate) {
     Game& game = Game::Instance();
     if (!game.TavernState) game.TavernState = std::make_shared<TavernState>();

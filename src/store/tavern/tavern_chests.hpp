@@ -20,6 +20,9 @@ namespace bluegray::tavern {
 
 // The player data's chests (an array of chest objects): a new tavern state, each chest's wait shown.
 void ReadTavernState(const JsonNode& chests);
+// The player object's "lootCrates": an array of chest objects or an object of them, read as
+// ReadTavernState reads an array, in document order (another shape: nothing; the loader reported it).
+void ReadLootCrates(const JsonNode& crates);
 // TavernState::UpdateChest on the game's state, and the chest's wait in the queue display while it
 // runs (its progress against the chest's full wait).
 void UpdateChest(const JsonNode& crate);

@@ -1,5 +1,7 @@
 #include "store/tavern/tavern_module.hpp"
 
+#include "model/state/login_data_places.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "store/tavern/tavern_chests.hpp"
 #include "store/tavern/ui_window_tavern.hpp"
 #include "store/tavern/ui_window_tavern_gifts.hpp"
@@ -12,7 +14,7 @@ void Install(DomainContext& context, TavernAnswers& answers) {
     // The push replaces one chest (already on the main thread); nothing else is refreshed by it:
     // the windows and the city's button read the chests on their own one-second cycles.
     context.HandlePushes({{"onUpdateLootCrate", &UpdateChest}});
-    context.ReadGameData({{GameDataPart::TavernState, &ReadTavernState}});
+    context.ReadLoginData({{"lootCrates", login_places::player::LootCrates, &ReadLootCrates}});
     // The newer window and the gifts modal load when first opened; the main scene holds the older
     // window, which the items' bottom panel and the rewards modal find by its name.
     context.RegisterScreens(

@@ -6,6 +6,8 @@
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_places.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "model/state/user.hpp"
 #include "model/state/vip_state.hpp"
 #include "store/vip/ui_window_vip.hpp"
@@ -38,11 +40,12 @@ void RefreshVip(const JsonNode& body) {
 void Install(DomainContext& context, VipAnswers& answers) {
     context.Provide<ItemVipPort>(answers);
     context.HandlePushes({{"onRefreshVip", &OnRefreshVip}});
-    context.ReadGameData(
-        {{GameDataPart::VipState,
-          [](const JsonNode& node) { Game::Instance().VipState = std::make_shared<VIPState>(node); }},
-         {GameDataPart::UpdateVipInterface,
-          [](const JsonNode&) { GameManagerEvents::UpdateVIPInterface.Invoke(); }}});
+    // The player object's "vip" (an object; the loader made the state fresh): the state, then the
+    // interface that shows it.
+    context.ReadLoginData({{"vip", login_places::player::Vip, [](const JsonNode& node) {
+                                Game::Instance().VipState = std::make_shared<VIPState>(node);
+                                GameManagerEvents::UpdateVIPInterface.Invoke();
+                            }}});
     // The main scene holds the window: the header and the profile show it by its name.
     // The main scene holds the VIP shop too: the city's building and the VIP items open it at once.
     context.RegisterScreens({{UIWindowVip::kScreenName, &UIWindowVip::Build, ScreenPlacement::MainScene},

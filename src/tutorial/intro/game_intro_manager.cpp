@@ -191,20 +191,19 @@ void UISkipTutorialButton::Awake() {
     Button* skip = _skipButton.Get();
     if (skip == nullptr) return;
     skip->Object().SetActive(false);
-#ifndef NDEBUG
-    if (Settings::Instance().GetInt(GameTutorial::DebugSkipSetting, 0) == 1) {
+    if (GameTutorial::ShowsDebugSkip()) {
         skip->Object().SetActive(true);
         skip->onClick.AddListener([this] { OnSkip(); });
     }
-#endif
 }
 
 void UISkipTutorialButton::OnSkip() {
     StartSceneManager* start = StartScene();
-    if (start == nullptr) return;
+    if (start == nullptr || start->IsInMainScene) return;
     if (TutorialManager* manager = TutorialManager::Instance())
         if (TutorialHandler* active = manager->ActiveTutorial.Get()) active->SkipTutorial();
-    if (!start->MainLoadingInProgress) start->StartNextSceneLoading(GameScene::MainScene);
+    if (!start->IsInMainScene && !start->MainLoadingInProgress)
+        start->StartNextSceneLoading(GameScene::MainScene);
 }
 
 // ---- KingdomTileDetailsWindow ----

@@ -125,6 +125,13 @@ TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene)
     ASSERT_TRUE(Pump([this] { return TermsIn(); }));
     EXPECT_EQ(SettledLayoutProblemsUnder(kSideWindow), "");
 
+    // A tap beside the two sides is reported and chooses nothing.
+    ASSERT_TRUE(PlayerInput::Tap(Find(std::string(kSideWindow) + "/Outside")));
+    EXPECT_TRUE(Pump([this] {
+        return dev.Requests("city.trackingHandler.chooseSideAction") ==
+               JsonArray{JsonObject{{"location", "tutorialAnimation"}, {"action", "outside"}}};
+    })) << boost::json::serialize(dev.Requests("city.trackingHandler.chooseSideAction"));
+
     // A double tap sends one choice; the window goes and the south's armies march.
     SceneObject& south = Find(std::string(kSideWindow) + "/South");
     ASSERT_TRUE(PlayerInput::Tap(south));
@@ -134,6 +141,13 @@ TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene)
     EXPECT_EQ(dev.Requests(OnboardingRequests::SetSideRoute).size(), 1u);
     EXPECT_EQ(Settings::Instance().GetString(UIModalChoosePlayerSideFullscreenIntro::kDisplayedSetting),
               "true");
+    // The window's showing, the tap on a side and the accepted side went to the server's metric.
+    EXPECT_TRUE(Pump([this] {
+        return dev.Requests("city.trackingHandler.showChooseSide") ==
+               JsonArray{JsonObject{{"location", "tutorialAnimation"}},
+                         JsonObject{{"location", "intro"}, {"state", "TapOnSetPlayerSideSouth"}},
+                         JsonObject{{"state", "Successfully changed player side to: 2"}}};
+    })) << boost::json::serialize(dev.Requests("city.trackingHandler.showChooseSide"));
     GameIntroManager* manager = GameIntroManager::Instance();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->SelectedPlayerSide, PlayerSide::South);

@@ -244,7 +244,8 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial>, public fsm:
     Routine IWaitForGameLoaded();
     Routine IWaitForKingdomMapReady();
     Routine IWaitForMonster();
-    Routine ILog(JsonObject body);
+    Routine ILogStep(std::int32_t step, std::string state, bool spawnMonster);
+    Routine ILogBlocker(std::uint64_t userId, std::int32_t step);
     // Shows the adviser and bubble (off when `empty`); the bubble's words come from `words`, asked
     // again whenever the terms change (a tutorial may start before the term table has come).
     Routine IShowAdvisorAndBubble(bool empty, std::function<std::string()> words);

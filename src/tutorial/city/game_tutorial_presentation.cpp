@@ -82,13 +82,17 @@ std::string AdviserNameTerm() {
     return IsSouth() ? "SouthSideAdviserName" : "NorthSideAdviserName";
 }
 
-// The target's height in the camera's units: -1 at the screen's foot, 1 at its top (the canvases
-// measure in screen pixels from the lower-left corner).
+// The target's height in the camera's units: -1 at the screen's foot, 1 at its top (the screen
+// measures in pixels from the lower-left corner; a world-space canvas, as the city's, shows its
+// objects where its camera draws them).
 float CameraY(const SceneObject* target) {
     const auto* rect = target->GetComponent<RectTransform>();
     const int height = Screen::height();
     if (rect == nullptr || height <= 0) return 0.f;
-    return 2 * rect->position().y / static_cast<float>(height) - 1;
+    const Vector3 world = rect->position();
+    const Canvas* canvas = Canvas::Of(*target);
+    const float screenY = canvas != nullptr ? canvas->WorldToScreen(world).y : world.y;
+    return 2 * screenY / static_cast<float>(height) - 1;
 }
 
 }  // namespace

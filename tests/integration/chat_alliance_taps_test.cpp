@@ -99,7 +99,7 @@ TEST_F(ChatAllianceTapsTest, TheAllianceTabCountsUnreadMessagesAndItsAnnouncemen
     EXPECT_TRUE(Pump([&] { return bubbleScale() > 1.05f; })) << bubbleScale();
 
     // Invite in the menu about an untagged player sends the invitation and closes the menu.
-    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Screens/Kingdom/Scroll View/Content/40001/Avatar"));
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Screens/Kingdom/Scroll View/Content/40001/Sender"));
     ASSERT_TRUE(Pump([] { return TextAt(std::string(kUserMenu) + "/Body/Name") == "Neighbour"; }));
     ASSERT_TRUE(TapWhenReached(std::string(kUserMenu) + "/Body/Invite"));
     EXPECT_TRUE(Pump([] { return !PlayerInput::Find(kUserMenu)->ActiveInHierarchy(); }));

@@ -25,6 +25,7 @@
 #include "core/game/game_manager_records.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
+#include "mail/ui/ui_modal_compose_mail.hpp"
 #include "model/state/game.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -170,19 +171,12 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
         return line.find("goes to Interface/Notifications Canvas/") != std::string::npos;
     });
     EXPECT_TRUE(problems.empty()) << problems.front();
-    // A tap on a sender's avatar opens the menu about that player, and brings a faded row back to
-    // full opacity.
-    CanvasGroup* tappedRow =
-        PlayerInput::Get(std::string(kChatWindow) + "/Screens/Kingdom/Scroll View/Content/40001")
-            .GetComponent<CanvasGroup>();
-    ASSERT_NE(tappedRow, nullptr);
-    tappedRow->alpha = 0.5f;
+    // A tap on a sender's name opens the menu about that player.
     ASSERT_TRUE(
-        TapWhenReached(std::string(kChatWindow) + "/Screens/Kingdom/Scroll View/Content/40001/Avatar"));
+        TapWhenReached(std::string(kChatWindow) + "/Screens/Kingdom/Scroll View/Content/40001/Sender"));
     constexpr const char* kUserMenu = "Interface/Canvas/Safe Area/Screens/Modal - User Menu";
     ASSERT_TRUE(Pump([kUserMenu] { return TextAt(std::string(kUserMenu) + "/Body/Name") == "Neighbour"; }))
         << TextAt(std::string(kUserMenu) + "/Body/Name");
-    EXPECT_TRUE(Pump([&] { return tappedRow->alpha == 1.0f; })) << tappedRow->alpha;
     EXPECT_TRUE(PlayerInput::Find(std::string(kUserMenu) + "/Body/Block")->ActiveSelf());
     EXPECT_TRUE(ProblemsUnder("Modal - User Menu").empty()) << ProblemsUnder("Modal - User Menu").front();
     ASSERT_TRUE(TapWhenReached(std::string(kUserMenu) + "/Body/Close"));
@@ -229,6 +223,39 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
     EXPECT_FALSE(chat::ChatFullWindow::Instance()->Object().ActiveInHierarchy());
 }
 
+// A tap on a sender's avatar opens that player's quick profile and brings a faded row back to full
+// opacity; the profile's mail button writes to the sender.
+TEST_F(ChatTapsTest, ASendersAvatarOpensTheirQuickProfileWhoseMailButtonWritesToThem) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(TapWhenReached(kChatStrip));
+    ASSERT_TRUE(TapWhenReached(std::string(kChatWindow) + "/Tabs/Kingdom"));
+    ASSERT_TRUE(Pump([] { return RowsHave("Kingdom", "Wagons leave"); }));
+    const std::string row = std::string(kChatWindow) + "/Screens/Kingdom/Scroll View/Content/40001";
+    CanvasGroup* tappedRow = PlayerInput::Get(row).GetComponent<CanvasGroup>();
+    ASSERT_NE(tappedRow, nullptr);
+    tappedRow->alpha = 0.5f;
+    ASSERT_TRUE(TapWhenReached(row + "/Avatar"));
+    constexpr const char* kQuick = "Interface/Canvas/Safe Area/Screens/Modal - Player Profile";
+    ASSERT_TRUE(Pump([kQuick] {
+        return LoadedGame::CurrentScreen() == "Modal - Player Profile" &&
+               TextAt(std::string(kQuick) + "/Body/Player Header/Name/Text") == "Neighbour";
+    })) << LoadedGame::CurrentScreen()
+        << " " << TextAt(std::string(kQuick) + "/Body/Player Header/Name/Text");
+    EXPECT_TRUE(Pump([&] { return tappedRow->alpha == 1.0f; })) << tappedRow->alpha;
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Player Profile"), "");
+    ASSERT_TRUE(TapWhenReached(std::string(kQuick) + "/Body/Player Header/Player Options/Send Mail"));
+    UIModalComposeMail* composer = nullptr;
+    ASSERT_TRUE(Pump([&composer] {
+        composer = dynamic_cast<UIModalComposeMail*>(ScreenManager::Find()->Current.Get());
+        return composer != nullptr;
+    })) << LoadedGame::CurrentScreen();
+    ASSERT_TRUE(composer->DestinationUser.has_value());
+    EXPECT_EQ(composer->DestinationUser->playerName, "Neighbour");
+    EXPECT_EQ(composer->DestinationUser->ownerId,
+              PlayerInput::Get(row).GetComponent<chat::UITranslatableTextChatMessage>()->message->PlayerId);
+}
+
 // A blocked sender's row says only that the player is blocked, with no translate button;
 // unblocking the sender brings the body and the button back. Both go through the user menu and
 // its confirmation.
@@ -249,7 +276,7 @@ TEST_F(ChatTapsTest, ABlockedSendersRowHidesItsBodyUntilTheSenderIsUnblocked) {
     constexpr const char* kUserMenu = "Interface/Canvas/Safe Area/Screens/Modal - User Menu";
     // Taps the menu's button about the row's sender, then the confirmation's OK.
     const auto confirm = [&](const char* button) {
-        return TapWhenReached(row + "/Avatar") &&
+        return TapWhenReached(row + "/Sender") &&
                TapWhenReached(std::string(kUserMenu) + "/Body/" + button) &&
                Pump([] { return LoadedGame::CurrentScreen().rfind("General Popup", 0) == 0; }) &&
                TapWhenReached("Interface/Canvas/Safe Area/Screens/" + LoadedGame::CurrentScreen() +

@@ -12,6 +12,7 @@
 #include "foundation/text/player_side.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
+#include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
@@ -19,7 +20,6 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
-#include "tutorial/city/game_tutorial.hpp"
 #include "tutorial/intro/game_intro_manager.hpp"
 #include "tutorial/intro/intro_scene.hpp"
 #include "tutorial/intro/ui_modal_choose_player_side_fullscreen_intro.hpp"
@@ -43,6 +43,24 @@ constexpr const char* kMask = "Tutorial Canvas/Mask";
 constexpr const char* kHand = "Tutorial Canvas/Hand";
 constexpr const char* kInteractables = "Tutorial Canvas/Interactables";
 constexpr auto kBattle = std::chrono::seconds(90);
+
+// The active product's staging server for one test.
+class ScopedStagingServer {
+  public:
+    explicit ScopedStagingServer(const std::string& host) : kept_(Data().GameServerStagingURL) {
+        Data().GameServerStagingURL = host;
+    }
+    ~ScopedStagingServer() { Data().GameServerStagingURL = kept_; }
+    ScopedStagingServer(const ScopedStagingServer&) = delete;
+    ScopedStagingServer& operator=(const ScopedStagingServer&) = delete;
+
+  private:
+    static ZOLT::GameSwitcher::GameSwitcherData& Data() {
+        auto& build = ZOLT::GameSwitcher::GameSwitcherSettings::Instance();
+        return const_cast<ZOLT::GameSwitcher::GameSwitcherData&>(build.ActiveGameData());
+    }
+    std::string kept_;
+};
 
 class IntroBattleTapsTest : public GameRootTest {
   protected:
@@ -107,6 +125,13 @@ TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene)
     ASSERT_TRUE(Pump([this] { return TermsIn(); }));
     EXPECT_EQ(SettledLayoutProblemsUnder(kSideWindow), "");
 
+    // A tap beside the two sides is reported and chooses nothing.
+    ASSERT_TRUE(PlayerInput::Tap(Find(std::string(kSideWindow) + "/Outside")));
+    EXPECT_TRUE(Pump([this] {
+        return dev.Requests("city.trackingHandler.chooseSideAction") ==
+               JsonArray{JsonObject{{"location", "tutorialAnimation"}, {"action", "outside"}}};
+    })) << boost::json::serialize(dev.Requests("city.trackingHandler.chooseSideAction"));
+
     // A double tap sends one choice; the window goes and the south's armies march.
     SceneObject& south = Find(std::string(kSideWindow) + "/South");
     ASSERT_TRUE(PlayerInput::Tap(south));
@@ -116,6 +141,13 @@ TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene)
     EXPECT_EQ(dev.Requests(OnboardingRequests::SetSideRoute).size(), 1u);
     EXPECT_EQ(Settings::Instance().GetString(UIModalChoosePlayerSideFullscreenIntro::kDisplayedSetting),
               "true");
+    // The window's showing, the tap on a side and the accepted side went to the server's metric.
+    EXPECT_TRUE(Pump([this] {
+        return dev.Requests("city.trackingHandler.showChooseSide") ==
+               JsonArray{JsonObject{{"location", "tutorialAnimation"}},
+                         JsonObject{{"location", "intro"}, {"state", "TapOnSetPlayerSideSouth"}},
+                         JsonObject{{"state", "Successfully changed player side to: 2"}}};
+    })) << boost::json::serialize(dev.Requests("city.trackingHandler.showChooseSide"));
     GameIntroManager* manager = GameIntroManager::Instance();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->SelectedPlayerSide, PlayerSide::South);
@@ -128,6 +160,7 @@ TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene)
     EXPECT_EQ(Find(std::string(kOverlay) + "/Chat Bubble/Title").GetComponent<Text>()->text,
               "General Pell: on the march");
     EXPECT_EQ(ProblemsUnderTheOverlay(kOverlay), "");
+    EXPECT_FALSE(Shown(std::string(kOverlay) + "/Skip")) << "no skip away from the staging server";
     PlayerInput::Tap(Find(kCastle));
     ASSERT_TRUE(Pump([this] { return ServerTutorial("blockers") == JsonNode(1); }));
     EXPECT_FALSE(Shown(kDetails));
@@ -201,7 +234,9 @@ TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene)
 
 TEST_F(IntroBattleTapsTest, TheDevelopersSkipEndsTheIntroAtItsStepAndTheMainSceneFollows) {
     ScopedFixtureFile newPlayer{"scenarios/new-player.json", "new-player.json"};
-    Settings::Instance().SetInt(tutorial::GameTutorial::DebugSkipSetting, 1);
+    // The developers' skip shows in a debug build that plays on the staging server: here the
+    // local server stands for it.
+    ScopedStagingServer staging{dev.Info().host};
     StartIntro();
     ASSERT_TRUE(Pump([] { return Shown(kSideWindow); }, std::chrono::seconds(30)));
     ASSERT_TRUE(Pump([this] { return TermsIn(); }));

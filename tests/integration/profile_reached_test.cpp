@@ -438,8 +438,8 @@ TEST_F(ProfileReachedTest, TheQuickProfileOpensTheGuestsWindow) {
     EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
 }
 
-// A chat sender's menu opens that player's quick profile, its button the guest's window, whose
-// block button blocks the player through the mail's confirmation and request.
+// A chat sender's menu (a tap on the name) opens that player's quick profile, its button the guest's window,
+// whose block button blocks the player through the mail's confirmation and request.
 TEST_F(ProfileReachedTest, AChatSendersQuickProfileLeadsToTheWindowThatBlocksThem) {
     Screen::SetSize(1080, 1920);
     StartGame();
@@ -447,7 +447,7 @@ TEST_F(ProfileReachedTest, AChatSendersQuickProfileLeadsToTheWindowThatBlocksThe
     constexpr const char* kChat = "Interface/Canvas/Safe Area/Screens/Window - Chat";
     ASSERT_TRUE(TapWhenReached("Interface/Main UI/Chat Preview"));
     ASSERT_TRUE(TapWhenReached(std::string(kChat) + "/Tabs/Kingdom"));
-    ASSERT_TRUE(TapWhenReached(std::string(kChat) + "/Screens/Kingdom/Scroll View/Content/40001/Avatar"));
+    ASSERT_TRUE(TapWhenReached(std::string(kChat) + "/Screens/Kingdom/Scroll View/Content/40001/Sender"));
     constexpr const char* kUserMenu = "Interface/Canvas/Safe Area/Screens/Modal - User Menu";
     ASSERT_TRUE(Pump([] { return TextAt(std::string(kUserMenu) + "/Body/Name") == "Neighbour"; }));
     ASSERT_TRUE(TapWhenReached(std::string(kUserMenu) + "/Body/Profile"));

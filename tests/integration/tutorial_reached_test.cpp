@@ -38,6 +38,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "tutorial/city/game_tutorial.hpp"
 #include "tutorial/city/game_tutorial_steps.hpp"
@@ -188,6 +189,12 @@ class TutorialReachedTest : public CityTapsTest {
             tile);
         ASSERT_NE(tutorial.ActiveSmallBubble(), nullptr);
         EXPECT_EQ(tutorial.ActiveSmallBubble()->Parent(), tile);
+        // The bubble hangs below a tile in the screen's top quarter and stands above any other.
+        const bool topQuarter =
+            PlayerInput::ScreenCenter(*tile).y > 0.75f * static_cast<float>(Screen::height());
+        EXPECT_EQ(tutorial.ActiveSmallBubble()->GetComponent<RectTransform>()->anchorMin.y,
+                  topQuarter ? 0.f : 1.f)
+            << "tile at " << PlayerInput::ScreenCenter(*tile).y;
         EXPECT_EQ(TutorialLayoutProblems(), "");
         ASSERT_TRUE(TapWhenStill(*tile));
         ASSERT_TRUE(Showing(city_screens::BuildMenu)) << Current();

@@ -21,7 +21,7 @@ class TweenTest : public ::testing::Test {
 };
 
 TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
-    for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutBounce); ++e) {
+    for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::OutFlash); ++e) {
         EXPECT_NEAR(Evaluate(static_cast<Ease>(e), 0), 0, 1e-5) << e;
         EXPECT_FLOAT_EQ(Evaluate(static_cast<Ease>(e), 1), 1) << e;
     }
@@ -35,7 +35,8 @@ TEST(Ease, KnownMidpoints) {
     };
     for (auto c : {Case{Ease::Linear, 0.25f, 0.25f}, Case{Ease::InQuad, 0.5f, 0.25f},
                    Case{Ease::OutQuad, 0.5f, 0.75f}, Case{Ease::OutCubic, 0.5f, 0.875f},
-                   Case{Ease::InOutQuad, 0.25f, 0.125f}, Case{Ease::OutBack, 0.5f, 1.0876975f}}) {
+                   Case{Ease::InOutQuad, 0.25f, 0.125f}, Case{Ease::OutBack, 0.5f, 1.0876975f},
+                   Case{Ease::InFlash, 0.5f, 0.25f}, Case{Ease::OutFlash, 0.5f, 0.75f}}) {
         EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-5) << static_cast<int>(c.ease);
     }
     EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1.0f);  // overshoots before settling

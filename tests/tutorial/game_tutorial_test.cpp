@@ -5,6 +5,7 @@
 // idle nudge.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "map/ports/map_monsters_port.hpp"
 #include "marches/ports/march_slots_port.hpp"
 #include "military/ports/marches_troops_port.hpp"
+#include "model/config/game_switcher_settings.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "model/state/neighbour_records.hpp"
@@ -525,6 +527,61 @@ TEST_F(GameTutorialTest, AStepAsksForTheMonsterOnlyWhileNoPositionIsStored) {
               }));
     EXPECT_FALSE(Game::Instance().ClosestLowLevelMonsterPosition == GridVector{})
         << "the stored position is read back into the model";
+}
+
+TEST_F(GameTutorialTest, TheSmallBubbleTurnsOverOnlyForATargetInTheScreensTopQuarter) {
+    GameTutorial& t = Facade();
+    SceneObject* target = SceneObject::Create("Target", &t.Object());
+    auto* rect = target->AddComponent<RectTransform>();
+    // The target's height in screen pixels (1920 high) and whether the bubble hangs below it.
+    const struct {
+        float pixelY;
+        bool below;
+    } cases[] = {{1536, true}, {1440, false}, {1000, false}, {100, false}, {1900, true}};
+    for (const auto& c : cases) {
+        rect->SetPosition(Vector3{540, c.pixelY, 0});
+        t.ShowSmallAdvisorBubble(target, "TutorialTapFreeTile", false);
+        auto* bubble = t.ActiveSmallBubble()->GetComponent<RectTransform>();
+        EXPECT_EQ(bubble->anchorMin.y, c.below ? 0.f : 1.f) << c.pixelY;
+        EXPECT_NEAR(std::abs(bubble->localRotation.z), c.below ? 1.f : 0.f, 1e-4) << c.pixelY;
+        t.HideSmallAdvisorBubble();
+    }
+}
+
+TEST_F(GameTutorialTest, ABlockedTapFlashesTheOverlayInLateAndOutEarly) {
+    GameTutorial& t = Facade();
+    CanvasGroup* overlay = t._overlayCanvasGroup.Get();
+    ASSERT_NE(overlay, nullptr);
+    t.OnClickOverlay();
+    Steps(1, 0.25);  // a quarter second into the flash-in: a quarter of the way
+    EXPECT_NEAR(overlay->alpha, 0.5f * 0.25f, 1e-3);
+    Steps(1, 0.25);
+    EXPECT_NEAR(overlay->alpha, 0.5f, 1e-3);
+    Steps(1, 0.25);  // a quarter second into the flash-out: three quarters of the way down
+    EXPECT_NEAR(overlay->alpha, 0.5f * 0.25f, 1e-3);
+    Steps(2, 0.25);
+    EXPECT_FLOAT_EQ(overlay->alpha, 0.f);
+}
+
+TEST_F(GameTutorialTest, TheSkipButtonShowsOnlyWhenTheBuildPlaysOnTheStagingServer) {
+    using ZOLT::GameSwitcher::GameSwitcherSettings;
+    GameSwitcherSettings& build = GameSwitcherSettings::Instance();
+    const std::string kept = build.ActiveServer;
+    const std::string staging = build.ActiveGameData().GameServerStagingURL;
+    GameTutorial& t = Facade();
+    Button* skip = t._skipButton.Get();
+    ASSERT_NE(skip, nullptr);
+    for (const auto& [server, shown] : {std::pair{staging, true}, std::pair{std::string("10.0.0.9"), false},
+                                        std::pair{std::string(), false}}) {
+        build.ActiveServer = server;
+        t.SetSkipButton();
+        EXPECT_EQ(skip->Object().ActiveSelf(), shown) << server;
+    }
+    build.ActiveServer = staging;
+    t.SetSkipButton();
+    skip->onClick.Invoke();
+    EXPECT_TRUE(Completed()) << "the skip finishes the tutorial";
+    build.ActiveServer = kept;
 }
 
 TEST_F(GameTutorialTest, TheThreeReportShapesKeepTheirKeysInOrder) {

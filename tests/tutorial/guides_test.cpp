@@ -1187,6 +1187,36 @@ TEST_F(GuidesTest, APathWaitWaitsPastTheNameSearchsLimitWithNoReportUntilItsObje
     }
 }
 
+// A path wait whose state was left sends nothing into the state that followed, even where that
+// state answers the same event.
+TEST_F(GuidesTest, APathWaitEndsWithItsStateSoALaterStateNeverGetsItsEvent) {
+    UIManager* manager = UIManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    manager->TrainGuideTroopTier = 1;
+    manager->TrainGuideTroopType = "infantry";
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(R"({"start": "Wait", "variables": {"objectName": "", "troop": null},
+        "states": [{"name": "Wait", "actions": [{"action": "WaitForSceneObjectTroop", "finishEvent": "Found",
+                    "store": "troop"}], "on": {"Found": "Done", "Leave": "Later"}},
+                   {"name": "Later", "on": {"Found": "Skipped"}}, {"name": "Skipped"}, {"name": "Done"}]})");
+    graph.Enable();
+    Steps(1);
+    graph.Update();
+    graph.SendEvent("Leave");
+    ASSERT_EQ(graph.CurrentState(), "Later");
+    SceneObject* late = MakePath("Container/Cell 0/Troop Item");
+    for (int frame = 0; frame < 5; ++frame) {
+        Steps(1);
+        graph.Update();
+    }
+    EXPECT_EQ(graph.CurrentState(), "Later");
+    SceneObject* root = late;
+    while (root->Parent() != nullptr) root = root->Parent();
+    Destroy(root);
+    Steps(1);
+}
+
 TEST_F(GuidesTest, TheBuildMenuWaitScrollsTheListToItsItemAndMovesOnAtOnce) {
     UIManager* manager = UIManager::Instance();
     ASSERT_NE(manager, nullptr);

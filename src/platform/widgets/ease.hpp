@@ -36,6 +36,10 @@ enum class Ease {
     InBounce,
     OutBounce,
     InOutBounce,
+    // A single flash: InFlash lights up late and fast (the change comes at the end), OutFlash at
+    // once and then settles (the change comes at the start); a flash of alpha in and out uses the pair.
+    InFlash,
+    OutFlash,
 };
 
 // The ease a tween gets when none is set.

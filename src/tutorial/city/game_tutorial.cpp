@@ -7,7 +7,7 @@
 #include "city/ports/city_view_port.hpp"
 #include "city/ports/military_screens.hpp"
 #include "core/game/game_manager.hpp"
-#include "core/net/request_manager.hpp"
+#include "core/net/response.hpp"
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
@@ -397,23 +397,26 @@ SceneObject* GameTutorial::GetQuestHelper() {
 void GameTutorial::LogTutorialStep(NewIntroTutorialMiniStep miniStepId, bool isStart, bool spawnMonster) {
     _currentUnfinishedMiniStep = miniStepId;
     const bool spawn = spawnMonster && !GameTutorialSteps::HasMonsterSpawned();
-    StartOwnRoutine(ILog(OnboardingRequests::NewTutorialStepBody(static_cast<std::int32_t>(miniStepId),
-                                                                 TutorialABTest::NewTutorial,
-                                                                 isStart ? "start" : "stop", spawn)));
+    StartOwnRoutine(ILogStep(static_cast<std::int32_t>(miniStepId), isStart ? "start" : "stop", spawn));
 }
 
 void GameTutorial::LogOnboardingBlocker() {
     // Every tap sends its report: the server's funnel counts the taps of a stuck player.
     const Game& game = Game::Instance();
     const std::uint64_t userId = game.m_User ? game.m_User->Id : 0;
-    StartOwnRoutine(ILog(OnboardingRequests::BlockerBody(
-        userId, static_cast<std::int32_t>(_currentUnfinishedMiniStep), TutorialABTest::NewTutorial)));
+    StartOwnRoutine(ILogBlocker(userId, static_cast<std::int32_t>(_currentUnfinishedMiniStep)));
 }
 
-Routine GameTutorial::ILog(JsonObject body) {
-    // The reply is not looked at: a refused or lost report changes nothing for the player.
+// The replies are not looked at: a refused or lost report changes nothing for the player.
+Routine GameTutorial::ILogStep(std::int32_t step, std::string state, bool spawnMonster) {
     Response response;
-    co_await RequestManager::Instance().Send(OnboardingRequests::OnboardingRoute, std::move(body), response);
+    co_await OnboardingRequests::LogOnboardingStepNewTutorial(step, TutorialABTest::NewTutorial,
+                                                              std::move(state), spawnMonster, response);
+}
+
+Routine GameTutorial::ILogBlocker(std::uint64_t userId, std::int32_t step) {
+    Response response;
+    co_await OnboardingRequests::LogOnboardingBlocker(userId, step, TutorialABTest::NewTutorial, response);
 }
 
 // ---- the operations the graph calls by name

@@ -15,8 +15,8 @@
 //   event then): a map that never loads or a monster that never comes cannot hold a routine
 //   forever.
 // - The overlay tap reports one blocker at most every half second however fast the taps come.
-// - The debug skip button exists only in builds without NDEBUG, and there only when the setting
-//   "DebugTutorialSkip" holds 1.
+// - The debug skip button exists only in builds without NDEBUG, and there only when the build's
+//   active server is the active product's staging server.
 // Main thread only.
 #pragma once
 
@@ -67,7 +67,9 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial>, public fsm:
     static constexpr const char* kObjectName = "Game Tutorial";
     static constexpr const char* NewGameTutorialState = "NewGameTutorial";
     static constexpr const char* DisabledState = "Disabled";
-    static constexpr const char* DebugSkipSetting = "DebugTutorialSkip";
+    // Whether the developers' skip buttons (this facade's and the intro's) show: only in a debug
+    // build whose build settings' active server is the active product's staging server.
+    static bool ShowsDebugSkip();
     // The longest the wait for the tutorial's monster waits before it gives up.
     static constexpr double kWaitTimeoutSeconds = 60;
 
@@ -242,7 +244,8 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial>, public fsm:
     Routine IWaitForGameLoaded();
     Routine IWaitForKingdomMapReady();
     Routine IWaitForMonster();
-    Routine ILog(JsonObject body);
+    Routine ILogStep(std::int32_t step, std::string state, bool spawnMonster);
+    Routine ILogBlocker(std::uint64_t userId, std::int32_t step);
     // Shows the adviser and bubble (off when `empty`); the bubble's words come from `words`, asked
     // again whenever the terms change (a tutorial may start before the term table has come).
     Routine IShowAdvisorAndBubble(bool empty, std::function<std::string()> words);

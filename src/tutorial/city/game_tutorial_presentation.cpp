@@ -3,6 +3,7 @@
 // tap, the pointing hand and the lift of one element above the overlay.
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -14,11 +15,11 @@
 #include "model/state/texts.hpp"
 #include "platform/scene/layers.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/screen.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "tutorial/city/game_tutorial.hpp"
 #include "ui/ports/map_port.hpp"
@@ -81,7 +82,35 @@ std::string AdviserNameTerm() {
     return IsSouth() ? "SouthSideAdviserName" : "NorthSideAdviserName";
 }
 
+// The target's height in the camera's units: -1 at the screen's foot, 1 at its top (the screen
+// measures in pixels from the lower-left corner; a world-space canvas, as the city's, shows its
+// objects where its camera draws them).
+float CameraY(const SceneObject* target) {
+    const auto* rect = target->GetComponent<RectTransform>();
+    const int height = Screen::height();
+    if (rect == nullptr || height <= 0) return 0.f;
+    const Vector3 world = rect->position();
+    const Canvas* canvas = Canvas::Of(*target);
+    const float screenY = canvas != nullptr ? canvas->WorldToScreen(world).y : world.y;
+    return 2 * screenY / static_cast<float>(height) - 1;
+}
+
 }  // namespace
+
+bool GameTutorial::ShowsDebugSkip() {
+#ifdef NDEBUG
+    return false;
+#else
+    using ZOLT::GameSwitcher::GameSwitcherSettings;
+    const GameSwitcherSettings& build = GameSwitcherSettings::Instance();
+    try {
+        return !build.ActiveServer.empty() &&
+               build.ActiveServer == build.ActiveGameData().GameServerStagingURL;
+    } catch (const std::out_of_range&) {
+        return false;  // settings that name no product have no staging server
+    }
+#endif
+}
 
 void SetLayerWithChildren(SceneObject& obj, int layer) {
     obj.SetLayer(layer);
@@ -160,6 +189,8 @@ void GameTutorial::SetupCameras(bool isTutorialEnabled) {
     (void)isTutorialEnabled;
 }
 
+// The city's canvas keeps its camera here and in HideContent: the tutorial draws over it on the
+// interface's own canvases (see SetupCameras).
 void GameTutorial::ShowContent() {
     if (SceneObject* holder = _componentsHolder.Get()) holder->SetActive(true);
     if (SceneObject* blocker = _overlayBlocker.Get()) blocker->SetActive(true);
@@ -312,8 +343,7 @@ void GameTutorial::ShowSmallAdvisorBubble(SceneObject* target, const std::string
         if (Text* label = _advisorBubbleText.Get())
             label->text = texts::Term(hasSideDependingMessage ? text + "_" + SideName() : text);
     }
-    auto* targetRect = target->GetComponent<RectTransform>();
-    const float y = targetRect != nullptr ? targetRect->position().y : 0.f;
+    const float y = CameraY(target);
     SceneObject* clone = Instantiate(*templ, target);
     _activeAdvisorSmallBubble = Weak<SceneObject>(clone);
     clone->SetLayer(target->Layer());
@@ -352,8 +382,12 @@ void GameTutorial::OnClickOverlay() {
     if (CanvasGroup* group = _overlayCanvasGroup.Get()) {
         TweenRunner::Instance().KillTweensOf(group);
         auto flash = MakeSequence();
-        flash->Append(Fade(*group, 0.5f, 0.5f));
-        flash->Append(Fade(*group, 0.f, 0.5f));
+        auto in = Fade(*group, 0.5f, 0.5f);
+        in->SetEase(Ease::InFlash);
+        flash->Append(in);
+        auto out = Fade(*group, 0.f, 0.5f);
+        out->SetEase(Ease::OutFlash);
+        flash->Append(out);
         flash->SetTarget(group);
     }
     if (_bubbleIsVisible && !_bubbleAnimating) AnimateBubble();
@@ -386,6 +420,7 @@ void GameTutorial::ChangeLayer(SceneObject* obj, bool includeGraphicRaycaster) {
     canvas->overrideSorting = true;
     canvas->sortingLayerID = SortingLayer::OverUI;
     canvas->sortingOrder = kLiftSortingOrder;
+    // No shader channels to add: this interface's canvases hand every vertex channel to the renderer.
     SetLayerWithChildren(*obj, Layers::OverCanvasUI);
     if (includeGraphicRaycaster && obj->GetComponent<GraphicRaycaster>() == nullptr)
         obj->AddComponent<GraphicRaycaster>();
@@ -472,7 +507,7 @@ void GameTutorial::SetSkipButton() {
     skip->Object().SetActive(false);
 #ifndef NDEBUG
     // A developer's way past the tutorial, never in a release build.
-    if (Settings::Instance().GetInt(DebugSkipSetting, 0) == 1) {
+    if (ShowsDebugSkip()) {
         skip->Object().SetActive(true);
         skip->onClick.AddListener([this] { FinishGameTutorial(false); });
     }

@@ -34,16 +34,16 @@
 //   "WaitForGameSpecificObject" {"brvObjectName", "ebfObjectName", "dskObjectName", ...}: the
 //       same with the name this product's build uses.
 //   "WaitForSceneObjectTroop", "WaitForBuildMenuItem", "WaitForUpgradeSceneObject" {"finishEvent",
-//       "store", "searchInactive"}: the same for a path built on entering, written into the
-//       variable "objectName": the troop item of the training list (the interface manager's troop
-//       guide tier and type), the build menu's item of the guide's building (its button stored;
-//       the list then scrolls to it), the upgrade requirements' action button (or the free-action
-//       button when that one is off, its path then in "objectName").
+//       "store", "searchInactive"}: the same, with no time limit, for a path built on entering, written into
+//       the variable "objectName": the troop item of the training list (the interface manager's troop guide
+//       tier and type), the build menu's item of the guide's building (its button stored; the list then
+//       scrolls to it), the upgrade requirements' action button (or the free-action button when that one is
+//       off, its path then in "objectName").
 //   "WaitForResearchItems" {"finishEvent", "store", "searchInactive"}: the research of the
 //       interface manager's guide (category and type): the building details window turns its
 //       college to the category in guide mode, the node's path (from the research subsystem, while
-//       the college exists) goes into "objectName" and is looked for each frame within the same
-//       time limit; found, its button is stored, the tree scrolls to it and the event is sent.
+//       the college exists) goes into "objectName" and is looked for each frame with no time
+//       limit; found, its button is stored, the tree scrolls to it and the event is sent.
 //   "WaitForScreenShown" {"screen", "finishEvent", "hidden"}: waits with no time limit (the player
 //       opens the screen by taps) until the named screen is the one on top, then sends the event;
 //       finishes. With "hidden" it waits the other way: until that screen is no longer on top.
@@ -67,8 +67,9 @@
 // - The group actions listen to the toggles the group holds when they arm (a toggle added to the
 //   group later is not heard).
 // - LocateTroop's choice made in the frame the state is left reports nothing.
-// - The path waits re-check each frame with the same time limit and report as the name search
-//   does, so a screen that never comes does not hold the graph without a word.
+// - The path waits and the research wait re-check each frame with no time limit (the player opens
+//   the window by taps, however long that takes) and end when their state is left, so that an
+//   object found later never sends its event into a later state.
 // - A press that outlives its graph (the guide gone) reports nothing.
 #pragma once
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/game/game_manager.hpp"
 #include "core/net/pomelo_manager.hpp"
 #include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/localization_helper.hpp"
@@ -41,12 +40,12 @@ SoundManagerIntro* IntroSounds() {
     return FindObjectOfType<SoundManagerIntro>(true);
 }
 
-// The server's metric (TutorialManager::LogTutorialAnimationState): through the game core's
-// connection, or, in the intro scene before the main scene has one, the start scene's.
+// The server's metric: through the tutorial manager, or, should the intro play without one, the
+// start scene's.
 void LogTutorialAnimationState(const char* state) {
     const JsonObject parameters{{"state", state}};
-    if (GameManager* game = GameManager::Instance()) {
-        game->LogMetric("tutorialAnimation", parameters);
+    if (TutorialManager* manager = TutorialManager::Instance()) {
+        manager->LogTutorialAnimationState(parameters);
     } else if (StartSceneManager* start = StartScene()) {
         start->LogMetric("tutorialAnimation", parameters);
     } else {
@@ -191,20 +190,19 @@ void UISkipTutorialButton::Awake() {
     Button* skip = _skipButton.Get();
     if (skip == nullptr) return;
     skip->Object().SetActive(false);
-#ifndef NDEBUG
-    if (Settings::Instance().GetInt(GameTutorial::DebugSkipSetting, 0) == 1) {
+    if (GameTutorial::ShowsDebugSkip()) {
         skip->Object().SetActive(true);
         skip->onClick.AddListener([this] { OnSkip(); });
     }
-#endif
 }
 
 void UISkipTutorialButton::OnSkip() {
     StartSceneManager* start = StartScene();
-    if (start == nullptr) return;
+    if (start == nullptr || start->IsInMainScene) return;
     if (TutorialManager* manager = TutorialManager::Instance())
         if (TutorialHandler* active = manager->ActiveTutorial.Get()) active->SkipTutorial();
-    if (!start->MainLoadingInProgress) start->StartNextSceneLoading(GameScene::MainScene);
+    if (!start->IsInMainScene && !start->MainLoadingInProgress)
+        start->StartNextSceneLoading(GameScene::MainScene);
 }
 
 // ---- KingdomTileDetailsWindow ----

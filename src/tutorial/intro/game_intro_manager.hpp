@@ -112,7 +112,7 @@ class IntroTutorial : public TutorialHandler {
 };
 
 // A developer's way past the intro: a button over the tutorial's overlay, shown only in a debug
-// build with the setting "DebugTutorialSkip" = 1 (a release build never shows it). Its tap skips
+// build whose active server is the staging server (a release build never shows it). Its tap skips
 // the running tutorial (reported with its step) and starts the main scene's loading when none is
 // on its way.
 class UISkipTutorialButton : public Component {

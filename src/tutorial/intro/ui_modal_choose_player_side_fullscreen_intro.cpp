@@ -4,12 +4,13 @@
 #include <string>
 
 #include "core/net/response.hpp"
+#include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/local_atlases.hpp"
-#include "foundation/engine/ports.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/player_side.hpp"
 #include "model/state/game.hpp"
+#include "platform/json/json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
@@ -22,7 +23,6 @@
 #include "tutorial/onboarding/onboarding_requests.hpp"
 #include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
 #include "ui/core/interface_hooks.hpp"
-#include "ui/ports/analytics_port.hpp"
 #include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -30,8 +30,13 @@
 namespace bluegray::tutorial::intro {
 namespace {
 
-void LogMetric(const std::string& name, MetricParameters parameters) {
-    Ports::Get<AnalyticsPort>().LogEvent(name, parameters);
+// The start scene's metric: the intro plays before the main scene's controller exists.
+void LogStartSceneMetric(const JsonObject& parameters) {
+    if (StartSceneManager* start = FindObjectOfType<StartSceneManager>(true)) {
+        start->LogMetric("showChooseSide", parameters);
+    } else {
+        log::Warn("[intro] no start scene: the side window's metric is not reported");
+    }
 }
 
 }  // namespace
@@ -45,10 +50,11 @@ void UIModalChoosePlayerSideFullscreenIntro::Start() {
 }
 
 void UIModalChoosePlayerSideFullscreenIntro::OnEnable() {
-    LogMetric("showChooseSide", {{"location", "tutorialAnimation"}});
     // The side choice is the funnel's step 0, reported through the intro's tutorial manager.
-    if (TutorialManager* manager = TutorialManager::Instance())
+    if (TutorialManager* manager = TutorialManager::Instance()) {
+        manager->LogShowChooseSide(JsonObject{{"location", "tutorialAnimation"}});
         manager->LogTutorialStep(true, 0, false, false);
+    }
     views::Show(_northSideButton, true);
     views::Show(_southSideButton, true);
     SetSideButtonsInteractable(!pending_);
@@ -70,8 +76,8 @@ void UIModalChoosePlayerSideFullscreenIntro::SetPlayerSideSouth() {
 void UIModalChoosePlayerSideFullscreenIntro::OnSetPlayerSide(std::int32_t side) {
     if (pending_) return;
     const bool north = side == static_cast<std::int32_t>(PlayerSide::North);
-    LogMetric("showChooseSide", {{"location", "intro"},
-                                 {"state", north ? "TapOnSetPlayerSideNorth" : "TapOnSetPlayerSideSouth"}});
+    LogStartSceneMetric(JsonObject{{"location", "intro"},
+                                   {"state", north ? "TapOnSetPlayerSideNorth" : "TapOnSetPlayerSideSouth"}});
     GameIntroManager* manager = GameIntroManager::Instance();
     if (manager != nullptr) manager->SelectedPlayerSide = static_cast<PlayerSide>(side);
     InterfaceHooks::Instance().Haptics(HapticKind::Selection);
@@ -99,7 +105,8 @@ Routine UIModalChoosePlayerSideFullscreenIntro::ISetPlayerSide(std::int32_t side
     settings.TrySave();
     Object().SetActive(false);
     if (GameIntroManager* manager = GameIntroManager::Instance()) manager->PlayIntro();
-    LogMetric("showChooseSide", {{"state", "Successfully changed player side to: " + std::to_string(side)}});
+    LogStartSceneMetric(
+        JsonObject{{"state", "Successfully changed player side to: " + std::to_string(side)}});
 }
 
 void UIModalChoosePlayerSideFullscreenIntro::LoadCityAssets(std::int32_t side) {
@@ -114,7 +121,7 @@ void UIModalChoosePlayerSideFullscreenIntro::LoadCityAssets(std::int32_t side) {
 }
 
 void UIModalChoosePlayerSideFullscreenIntro::OnTapOutside() {
-    LogMetric("chooseSideAction", {{"location", "tutorialAnimation"}, {"action", "outside"}});
+    if (TutorialManager* manager = TutorialManager::Instance()) manager->LogChooseSideAction("outside");
     for (const Weak<Button>& button : {_northSideButton, _southSideButton}) {
         Button* b = button.Get();
         auto* rect = b != nullptr ? b->Object().GetComponent<RectTransform>() : nullptr;
@@ -132,6 +139,8 @@ void UIModalChoosePlayerSideFullscreenIntro::SetSideButtonsInteractable(bool int
 
 SceneObject* UIModalChoosePlayerSideFullscreenIntro::Build(SceneObject& parent) {
     SceneObject* root = SceneObject::Create(kObjectName, &parent);
+    // Built hidden: each enabling reports the window's showing and its step's start to the server.
+    root->SetActive(false);
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
     auto* window = root->AddComponent<UIModalChoosePlayerSideFullscreenIntro>();

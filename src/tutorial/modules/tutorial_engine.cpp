@@ -285,6 +285,8 @@ void TutorialHandler::PlayTutorial() {
     if (manager != nullptr) manager->ActiveTutorial = Weak<TutorialHandler>(this);
     const int completed = GetCompletedModuleIndex();
     const int next = GetNextModuleIndex(completed);
+    // Active before the first module plays: a module that is done at once (its condition skips
+    // every step) goes on to the next, which handleModuleCompleted does only for an active tutorial.
     TutorialActive = true;
     if (completed >= 0 && next < 0) {
         // The last module was recorded but the finish was not: the tutorial is over.

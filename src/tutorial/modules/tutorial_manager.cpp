@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/game/game_manager.hpp"
+#include "core/net/metric_request.hpp"
 #include "core/net/request_manager.hpp"
 #include "core/net/response.hpp"
 #include "core/start/start_scene_manager.hpp"
@@ -528,18 +528,19 @@ void TutorialManager::LogOnboardingBlocker(std::uint64_t userId) {
                        OnboardingRequests::BlockerBody(userId, ActiveStepId(), TutorialABTest::NewTutorial)));
 }
 
+// The tutorial's metrics go on the manager's own routine straight to the metric request, so that
+// they are sent in the intro scene too, where the main scene's controller does not exist yet.
 void TutorialManager::LogTutorialAnimationState(const JsonObject& extra) {
-    if (GameManager* game = GameManager::Instance()) game->LogMetric("tutorialAnimation", extra);
+    StartRoutine(SendMetricRequest("tutorialAnimation", extra));
 }
 
 void TutorialManager::LogShowChooseSide(const JsonObject& extra) {
-    if (GameManager* game = GameManager::Instance()) game->LogMetric("showChooseSide", extra);
+    StartRoutine(SendMetricRequest("showChooseSide", extra));
 }
 
 void TutorialManager::LogChooseSideAction(const std::string& action) {
-    if (GameManager* game = GameManager::Instance())
-        game->LogMetric("chooseSideAction",
-                        JsonObject{{"location", "tutorialAnimation"}, {"action", action}});
+    StartRoutine(SendMetricRequest("chooseSideAction",
+                                   JsonObject{{"location", "tutorialAnimation"}, {"action", action}}));
 }
 
 // ---- TutorialManagerGame

@@ -11,6 +11,7 @@
 #include "chat/ui/settings/chat_bubbles.hpp"
 #include "chat/ui/user_menu/ui_modal_user_menu.hpp"
 #include "chat/ui/views/chat_text_rules.hpp"
+#include "core/ports/profile_port.hpp"
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
@@ -65,11 +66,25 @@ void Shown(SceneObject* object, bool shown) {
 
 }  // namespace
 
+bool UIBaseChatMessage::FromAnotherPlayer() const {
+    return message != nullptr && message->PlayerId != 0 && message->PlayerId != PlayerId();
+}
+
 void UIBaseChatMessage::OnUserClickAvatar() {
     // The tapped row comes up to full opacity.
     if (auto* group = Object().GetComponent<CanvasGroup>()) Fade(*group, 1.0f, 0.3f);
-    if (message == nullptr || message->PlayerId == 0 || message->PlayerId == PlayerId()) return;
-    OpenUserMenu(*message);
+    if (!FromAnotherPlayer()) return;
+    // The quick profile of the sender, made of what the message carries (its tag without the
+    // brackets the message wraps it in, as the user menu keeps it).
+    const UserMenuData data = UserMenuData::FromMessage(*message);
+    Ports::Get<ProfilePort>().OpenModalPlayerProfile(
+        PlayerProfile(static_cast<User::FrameType>(data.FrameId),
+                      static_cast<User::AvatarType>(data.AvatarId), data.AllianceAcronym, data.UserName,
+                      data.UserId, data.PlayerSide, data.AllianceStatus, data.AllianceId, data.AllianceName));
+}
+
+void UIBaseChatMessage::OnUserClickName() {
+    if (FromAnotherPlayer()) OpenUserMenu(*message);
 }
 
 bool UITextChatMessage::CanShowMessage(const ChatMessage& msg) const {
@@ -332,7 +347,7 @@ UIBaseChatMessage* BuildTextRow(SceneObject& parent, UIBaseChatMessage::SenderTy
         mine ? row->AddComponent<UITextChatMessage>() : row->AddComponent<UITranslatableTextChatMessage>();
     view->senderType = senderType;
     const float side = mine ? 1.0f : -1.0f;
-    // The avatar on the sender's side: a tap opens the sender's menu.
+    // The avatar on the sender's side: a tap opens the sender's quick profile.
     SceneObject* avatarObject = MakeRect("Avatar", row, {130, 130}, {side * 420, 30});
     Image* avatarImage = avatarObject->AddComponent<Image>();
     avatarImage->spriteName = "0_avatar_1";
@@ -346,6 +361,10 @@ UIBaseChatMessage* BuildTextRow(SceneObject& parent, UIBaseChatMessage::SenderTy
     senderLabel->enableAutoSizing = true;
     senderLabel->fontSizeMax = 30;
     view->sender = Weak<Text>(senderLabel);
+    // A tap on the sender's name opens the menu of the social actions on that player.
+    senderLabel->raycastTarget = true;
+    Button* senderButton = senderLabel->Object().AddComponent<Button>();
+    senderButton->targetGraphic = Weak<Graphic>(senderLabel);
     Text* vip = Label("Vip", row, {100, 40}, {textX + 290, 90}, 26, kTitleGood);
     view->VipLabel = Weak<Text>(vip);
     Text* title = Label("Title", row, {300, 36}, {textX + 150, 52}, 24, kTitleGood);
@@ -392,6 +411,7 @@ UIBaseChatMessage* BuildTextRow(SceneObject& parent, UIBaseChatMessage::SenderTy
         translatable->_actionArea = Weak<Button>(use);
     }
     avatarButton->onClick.AddListener([view] { view->OnUserClickAvatar(); });
+    senderButton->onClick.AddListener([view] { view->OnUserClickName(); });
     bodyButton->onClick.AddListener([view] { view->OpenChatCoordinates(); });
     row->SetActive(false);
     return view;

@@ -48,12 +48,17 @@ class UIBaseChatMessage : public Component {
     virtual void SetForDisplay(std::shared_ptr<ItemChatBubble> /*chatBubble*/, bool /*showFrame*/,
                                bool /*isSelected*/) {}
 
-    // A tap on the row's sender: the user menu of another player.
+    // A tap on the row's avatar: the quick profile of another player (with its mail button); a
+    // tap on the sender's name: the user menu of another player. Nothing for the player's own rows.
     void OnUserClickAvatar();
+    void OnUserClickName();
     bool IsMessageOwner(std::uint64_t ownerId) const {
         return message != nullptr && message->PlayerId == ownerId;
     }
     std::uint64_t GetChatMessageId() const { return message != nullptr ? message->Id : 0; }
+
+  private:
+    bool FromAnotherPlayer() const;
 };
 
 class UITextChatMessage : public UIBaseChatMessage {

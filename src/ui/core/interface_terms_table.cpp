@@ -3312,6 +3312,14 @@ std::span<const Term> BuiltIn() {
         {"DailyTasksDestroyMonsterSingle", "Defeat a monster"},
         {"AvaEventRankingsTop10PlayersRewards", "Top 10 players' rewards"},
         {"AvaEventRankingsTop10PlayersRewardsDescription", "The ten players of your alliance with the most points in the battle win these rewards."},
+        {"AutoequipPurposeCavalry", "Cavalry"},
+        {"AutoequipPurposeFood", "Food"},
+        {"AutoequipPurposeInfantry", "Infantry"},
+        {"AutoequipPurposeMonster", "Monster"},
+        {"AutoequipPurposeRally", "Rally"},
+        {"AutoequipPurposeRanged", "Ranged"},
+        {"AutoequipPurposeSilver", "Silver"},
+        {"AutoequipPurposeTrain", "Train"},
     };
     // clang-format on
     return kTerms;

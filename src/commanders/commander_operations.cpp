@@ -74,6 +74,7 @@ Routine IRecruitCommander(std::uint64_t commanderId, std::int32_t talentSlotInde
     InterfaceBlocking::Instance().BlockUI("");
     Response response;
     co_await RequestManager::Instance().Send(kCreate, TalentBody(commanderId, talentSlotIndex), response);
+    // Every refusal is told, not only a 500: a refused recruitment must not pass for one under way.
     if (response.Code() != Response::OK) ReplyErrorToast(response);
     if (onResult) onResult(response.Code());
     InterfaceBlocking::Instance().UnBlockUI("");
@@ -90,6 +91,7 @@ Routine IUpgradeCommanderTalent(std::uint64_t commanderId, std::int32_t talentSl
     Response response;
     co_await RequestManager::Instance().Send(kUpgradeTalent, TalentBody(commanderId, talentSlotIndex),
                                              response);
+    // Only an accepted upgrade is counted; any refusal is told, so none is counted as an upgrade.
     if (response.Code() == Response::OK)
         Ports::Get<military::MilitaryServicesPort>().SendAttributionEvent("commanderUpgradeTalent", {});
     else

@@ -3,8 +3,11 @@
 // preset in slot 1 applies after the warning about the pieces commander 7 wears, with the owned
 // equip-preset item, and the slot turns applied; an empty slot opens the presets window and the
 // locked one the college's research.
+#include "commanders/model/commander.hpp"
+#include "commanders/model/commander_preset.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_window_presets_helper.hpp"
+#include "commanders/ui/ui_window_commander_items.hpp"
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/city_taps_fixture.hpp"
@@ -90,9 +93,22 @@ TEST_F(CommanderPresetSlotsTapsTest, ASavedPresetAppliesFromItsSlotButtonAndTheS
     CommanderWindowPresetSlot* first = Slot(*screen, 0);
     EXPECT_FALSE(first->selectedState.Get()->ActiveSelf());
 
+    // The player's preset name enters the question as plain text, markup and all.
+    const auto commander = CommandersHandler::Instance().GetCommander(kSlotsCommander);
+    ASSERT_NE(commander, nullptr);
+    ASSERT_NE(commander->GetPresetBySlot(1), nullptr);
+    const std::string savedName = commander->GetPresetBySlot(1)->Name;
+    commander->GetPresetBySlot(1)->Name = "<b>Siege";
+
     ASSERT_TRUE(TapWhenReady(first->button.Get()));
     // Pieces 1 and 2 go off commander 7: the warning lists them and its confirm goes on.
     ASSERT_TRUE(Showing("Modal - Commander Unequip")) << Current();
+    auto* warning = CurrentAs<UIWindowCommanderUnequipWarning>();
+    ASSERT_NE(warning, nullptr);
+    const std::string question = warning->_title.Get()->text;
+    EXPECT_NE(question.find("<noparse><</noparse>b>Siege"), std::string::npos) << question;
+    EXPECT_EQ(question.find("<b>Siege"), std::string::npos) << question;
+    commander->GetPresetBySlot(1)->Name = savedName;
     SceneObject* confirm = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Panel/Confirm");
     ASSERT_NE(confirm, nullptr);
     ASSERT_TRUE(TapWhenReady(confirm->GetComponent<Button>()));

@@ -109,6 +109,16 @@ TEST_F(CommanderTalentTapsTest, UniversalPartsMakeUpTheMissingPartsAndTheTalentI
     EXPECT_EQ(Label(talent->talentUpgradeNextLevel), "2");
     EXPECT_FALSE(talent->upgradeButton.Get()->interactable);
     EXPECT_EQ(Label(talent->exchangeButtonCountLabel), "25");
+    // Its bonus and its benefit with their next values, a separator line between the two rows.
+    std::vector<std::string> talentRows;
+    for (SceneObject* row : talent->bonusesArea.Get()->Children()) {
+        const Text* name = row->GetComponentInChildren<Text>();
+        talentRows.push_back(name != nullptr ? name->text : row->Name().substr(0, 9));
+    }
+    ASSERT_EQ(talentRows.size(), 3u);
+    EXPECT_EQ(talentRows[1], "Separator");
+    EXPECT_EQ(talentRows[2], Localization::Instance().Get("ResearchTroopLoad"));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Screens/Commander Talent Upgrade/"), "");
 
     // The conversion: 20 missing, the needed-amount button selects them.
     ASSERT_TRUE(TapWhenReady(talent->exchangeButton));

@@ -225,6 +225,9 @@ void UnEquipEquipmentItem(const std::shared_ptr<CommanderEquipmentItem>& itemSta
         game._equippedItemWasUnequipped = true;
 }
 
+// Sends the net change between the edit's start and now, slot by slot, rather than one request per
+// piece equipped: a slot changed and changed back sends nothing, and a piece displaced later in the
+// same edit is not sent as worn.
 void CommitModifiedState(bool isPreset) {
     Game& game = Game::Instance();
     PendingEdit& edit = PendingEditState();

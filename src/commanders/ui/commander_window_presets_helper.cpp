@@ -111,6 +111,8 @@ void CommanderWindowPresetSlot::UpdateState(std::int32_t selectedSlot) {
 void CommanderWindowPresetSlot::EquipPreset() {
     Weak<CommanderWindowPresetSlot> self(this);
     const std::int32_t slot = _presetIndex;
+    // A preset applied with a bought item leaves the screen as it is: no empty warning is flashed
+    // open and shut over it.
     commander_presets::EquipPreset(slot, _commanderPreset, [self, slot] {
         if (auto* shown = self.Get()) shown->Setup(slot, false);
     });

@@ -37,6 +37,7 @@ std::optional<SceneLayer> LayerFor(std::int32_t rarity, std::uint32_t commanderI
         case kSwipeRarityNone:
             return std::nullopt;
         default:
+            // An unknown rarity from the server shows the plainest scene rather than none.
             return SceneLayer::Common;
     }
 }

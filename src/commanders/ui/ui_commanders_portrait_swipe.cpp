@@ -174,6 +174,7 @@ void UICommandersPortraitSwipe::OnBeginDrag(PointerEventData& /*e*/) {
 }
 
 void UICommandersPortraitSwipe::OnDrag(PointerEventData& e) {
+    // A drag during a slide would move the strip the slide is moving; it waits for the slide's end.
     if (SwipeAnimationInProgress) return;
     const std::int32_t d = swipe::Truncated(e.position.x - e.pressPosition.x);
     const std::shared_ptr<Commander> current = selected ? selected() : nullptr;

@@ -366,6 +366,9 @@ commander_item_rules::Pieces UIWindowCommanderAutoEquip::GetItemsByPurpose() con
     const std::uint32_t selected = SelectedCommander ? SelectedCommander->CommanderID : 0;
     std::shared_ptr<CommanderPreset> draft =
         SelectedCommander ? SelectedCommander->GetDraftPreset() : nullptr;
+    // The same candidates as the items window lists for its slot: the selected commander's piece
+    // worn in this very slot stays, the one worn in its other slot of the type (accessory 1 when
+    // the list is for accessory 2) is left out, so the filter never offers what the list hides.
     const commander_item_rules::Pieces candidates = commander_item_rules::EquipmentCandidates(
         game.CommanderEquipmentItems,
         equipment_state::AvailableEquipmentIds(UIWindowCommanderItems::EquipmentItemType), _viewType,

@@ -192,8 +192,9 @@ void OpenPresetSettings() {
 
 void EquipPreset(std::int32_t slot, std::shared_ptr<CommanderPreset> preset, std::function<void()> onApplied,
                  std::function<void()> onBought) {
-    const std::string text = PresetsReplaced(texts::Term("EquipHeroPresetConfirmationDescription"),
-                                             "{PRESET_NUMBER}", preset ? preset->Name : "");
+    const std::string text =
+        PresetsReplaced(texts::Term("EquipHeroPresetConfirmationDescription"), "{PRESET_NUMBER}",
+                        preset ? Utils::EscapeRichText(preset->Name) : "");
     const auto next = [slot, onApplied, onBought] { ContinueWithItemCheck(slot, onApplied, onBought); };
     auto worn =
         preset ? preset->GetItemsEquippedOnOtherCommanders() : std::vector<std::shared_ptr<EquipmentItem>>{};

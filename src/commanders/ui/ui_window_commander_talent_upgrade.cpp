@@ -29,7 +29,9 @@
 namespace bluegray {
 namespace {
 
-constexpr float kTalentUpgradeRowHeight = 56;
+constexpr float kTalentUpgradeRowHeight = 50;
+constexpr float kTalentUpgradeSeparatorHeight = 6;
+constexpr float kTalentUpgradeAreaTop = 175;  // the first row's top, where the old first row stood
 
 void TalentUpgradeGrey(Button& button, bool grey, const std::string& material) {
     for (Image* image : button.Object().GetComponentsInChildren<Image>(true))
@@ -79,12 +81,30 @@ void UIWindowCommanderTalentUpgrade::ClearBonusRows() {
     }
 }
 
+// Rows stack downwards from the area's top, a thin separator line before each row but the first.
 void UIWindowCommanderTalentUpgrade::AddBonusRow(const std::string& name, const std::string& value) {
     SceneObject* area = bonusesArea.Get();
     if (area == nullptr) return;
-    const std::size_t index = area->Children().size();
-    SceneObject* row = views::MakeRect(fmt::format("Row {}", index + 1), area, {900, 50},
-                                       {0, 150 - kTalentUpgradeRowHeight * static_cast<float>(index)});
+    const auto nextTop = [area] {
+        float top = kTalentUpgradeAreaTop;
+        for (const SceneObject* child : area->Children()) {
+            const auto* rect = child->GetComponent<RectTransform>();
+            top -= rect != nullptr ? rect->sizeDelta.y : 0;
+        }
+        return top;
+    };
+    if (!area->Children().empty()) {
+        const float top = nextTop();
+        Image* line = views::Picture(fmt::format("Separator {}", area->Children().size() + 1), area,
+                                     {860, kTalentUpgradeSeparatorHeight},
+                                     {0, top - kTalentUpgradeSeparatorHeight / 2});
+        line->color = Color{1, 1, 1, 0.35f};
+        line->raycastTarget = false;
+    }
+    const float top = nextTop();
+    SceneObject* row =
+        views::MakeRect(fmt::format("Row {}", area->Children().size() + 1), area,
+                        {900, kTalentUpgradeRowHeight}, {0, top - kTalentUpgradeRowHeight / 2});
     views::Label("Name", row, {560, 50}, {-170, 0}, 28)->text = name;
     Text* shown = views::Label("Value", row, {320, 50}, {290, 0}, 28);
     shown->alignment = Text::Alignment::Right;

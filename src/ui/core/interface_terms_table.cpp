@@ -3333,6 +3333,14 @@ std::span<const Term> BuiltIn() {
         {"AllianceInviteErrorListFullText", "Your alliance's list of invitations is full. Cancel one first."},
         {"AllianceMaximumMembersReachedTitle", "Alliance full"},
         {"AllianceMaximumMembersReachedText", "Your alliance has as many members as it can hold."},
+        {"AutoequipPurposeCavalry", "Cavalry"},
+        {"AutoequipPurposeFood", "Food"},
+        {"AutoequipPurposeInfantry", "Infantry"},
+        {"AutoequipPurposeMonster", "Monster"},
+        {"AutoequipPurposeRally", "Rally"},
+        {"AutoequipPurposeRanged", "Ranged"},
+        {"AutoequipPurposeSilver", "Silver"},
+        {"AutoequipPurposeTrain", "Train"},
     };
     // clang-format on
     return kTerms;

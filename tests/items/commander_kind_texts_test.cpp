@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/net/response.hpp"
 #include "items/item_windows_fixture.hpp"
 #include "items/ports/item_commanders_port.hpp"
@@ -162,6 +164,9 @@ TEST_F(CommanderKindTextsTest, AnExperienceRowNamesItsPointsOnTheIcon) {
     EXPECT_EQ(row->itemIconLabel->text, "5,000");
     row->Setup(items.GetItem(104));
     EXPECT_FALSE(row->itemIconLabel->Object().ActiveSelf()) << "other rows keep the label hidden";
+    row->Setup(std::make_shared<ItemCommanderXp>(Json(R"({"id": 900, "amount": 2500})")));
+    EXPECT_TRUE(row->itemIconLabel->Object().ActiveSelf()) << "a commander's experience too";
+    EXPECT_EQ(row->itemIconLabel->text, "2,500");
 }
 
 // A talent part is titled by its icon's term, with its owning commander's name put in; a part no

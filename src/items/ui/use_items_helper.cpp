@@ -55,8 +55,9 @@ void UIItemForUse::Setup(std::shared_ptr<Item> item) {
         icon->atlasName = sprite ? sprite->texture : std::string();
     }
     SetupRarityImage(AttachedItem->Rarity());
-    // A lord experience row names its points on the icon.
-    if (dynamic_cast<const ItemLordXp*>(AttachedItem.get()) != nullptr) {
+    // A lord or commander experience row names its points on the icon.
+    if (dynamic_cast<const ItemLordXp*>(AttachedItem.get()) != nullptr ||
+        dynamic_cast<const ItemCommanderXp*>(AttachedItem.get()) != nullptr) {
         SetText(itemIconLabel, Utils::FormatNumberKilo(static_cast<std::int64_t>(AttachedItem->Quantity())));
         Show(itemIconLabel, true);
     }

@@ -21,6 +21,7 @@
 #include "marches/core/military_manager.hpp"
 #include "marches/ports/select_troops_window.hpp"
 #include "marches/presets/ui_modal_march_presets.hpp"
+#include "marches/ui/ui_march_presets.hpp"
 #include "marches/ui/ui_window_march_menu.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "military/troops/troop_types.hpp"
@@ -36,6 +37,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -235,6 +237,23 @@ TEST_F(MarchTapsTest, TheSelectTroopsPresetsButtonOpensThePanelWhereASlotIsFille
     EXPECT_FALSE(window->savePresetButton->Object().ActiveInHierarchy());
     EXPECT_FALSE(window->presetNameInput->Object().ActiveInHierarchy());
     ASSERT_TRUE(Pump([&] { return window->State().SelectedMarchSize() > 0; }));
+    // The window's own row: slot 4's button explains the lock in a tooltip over it, which leaves the
+    // rest of the window to the player's taps and goes with the window.
+    {
+        const auto slots = window->presetsRow->Buttons();
+        ASSERT_EQ(slots.size(), 10u);
+        ASSERT_TRUE(PlayerInput::Tap(slots[3]->Object()));
+        const DisplayedTooltip* shown = nullptr;
+        ASSERT_TRUE(Pump([&] { return (shown = TooltipManager::Instance()->Current()) != nullptr; }));
+        std::vector<std::string> texts;
+        for (const auto& field : shown->textFields)
+            if (Text* label = field.label.Get()) texts.push_back(label->text);
+        EXPECT_NE(
+            std::find(texts.begin(), texts.end(), Localization::Instance().Get("MarchPresetLockedToolTip")),
+            texts.end());
+        EXPECT_FALSE(slots[3]->_tooltipTrigger->options.blocking);
+        EXPECT_TRUE(OnTop(window->clearButton->Object())) << Topmost(window->clearButton->Object());
+    }
     // Then the attack window closes, down to the map.
     InterfaceInput::Back();
     EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr && !Screens()->IsChangePending(); }))

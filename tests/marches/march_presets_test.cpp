@@ -158,6 +158,17 @@ TEST_F(MarchPresetsRowTest, TooltipsTakeTheirStylesByName) {
     // An empty and a locked slot: the body-only style.
     EXPECT_EQ(styleOf(buttons[2]), "CleanSimpleNoTitle");
     EXPECT_EQ(styleOf(buttons[3]), "CleanSimpleNoTitle");
+    // Over the button's middle, letting taps through, at most 300 wide, opened by the button's own
+    // tap handling and staying until closed.
+    for (const UIMarchPresetButton* button : {buttons[2], buttons[3]}) {
+        const TooltipOptions& options = button->_tooltipTrigger.Get()->options;
+        EXPECT_FALSE(options.blocking);
+        EXPECT_EQ(options.position, TooltipPosition::Above);
+        EXPECT_EQ(options.alignment, TooltipAlignment::Middle);
+        EXPECT_EQ(options.maxTextWidth, 300);
+        EXPECT_TRUE(options.staysOpen);
+        EXPECT_TRUE(options.openedByCode);
+    }
     // A locked slot's tap explains with a title: the titled style, shown with both texts.
     buttons[3]->OnClick();
     EXPECT_EQ(styleOf(buttons[3]), "CleanSimpleTitle");

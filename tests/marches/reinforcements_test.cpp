@@ -15,6 +15,7 @@
 #include "city/ports/city_castle_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_records.hpp"
+#include "map/ports/map_targets_port.hpp"
 #include "marches/marches_module.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/reinforcements/reinforcements_reading.hpp"
@@ -276,7 +277,15 @@ TEST_F(ReinforcementsTest, SendingHomeEmptiesTheEmbassyOnlyFromTheCityAndOnlyWhe
 namespace bluegray {
 namespace {
 
+// One mini wonder stands at (300, 300) of every kingdom.
+class ReinforcementMiniWonders final : public MapTargetsPort {
+  public:
+    std::vector<GridVector> MiniWonderPositions() const override { return {{300, 300}}; }
+};
+
 TEST_F(ReinforcementsTest, ADefensiveRallyIsOnThePlayerBeforeItStartsOrWhileThePlayerHoldsItsWonder) {
+    ReinforcementMiniWonders miniWonders;
+    testing::ScopedPort<MapTargetsPort> map{miniWonders};
     User& user = *Game::Instance().m_User;
     user.X = 40;
     user.Y = 60;
@@ -293,12 +302,19 @@ TEST_F(ReinforcementsTest, ADefensiveRallyIsOnThePlayerBeforeItStartsOrWhileTheP
         {"aimed at the city, started", {40, 60}, std::chrono::seconds(-60), false, false},
         {"at a wonder the player holds, started", {256, 512}, std::chrono::seconds(-60), true, true},
         {"at a wonder the player does not hold", {256, 512}, std::chrono::seconds(60), false, false},
+        {"at a mini wonder the player holds, started", {300, 300}, std::chrono::seconds(-60), true, true},
+        {"at a plain tile where the player's troops stand",
+         {310, 300},
+         std::chrono::seconds(-60),
+         true,
+         false},
     };
     for (const Case& c : cases) {
         Manager().ReinforcementsSent.clear();
         if (c.troopsInWonder) {
-            Manager().ReinforcementsSent.push_back(rf::ReadReinforcements(boost::json::parse(
-                R"({"wonder": {"id": 8448, "type": 1}, "coordinates": {"k": 12, "x": 256, "y": 512}})")));
+            Manager().ReinforcementsSent.push_back(rf::ReadReinforcements(boost::json::parse(fmt::format(
+                R"({{"wonder": {{"id": 8448, "type": 1}}, "coordinates": {{"k": 12, "x": {}, "y": {}}}}})",
+                c.target.x, c.target.y))));
         }
         auto rally = std::make_shared<Rally>();
         rally->ID = 77;

@@ -51,7 +51,9 @@ class FakeSelectTroopsMap final : public MapTargetsPort, public MapMarchCostsPor
     std::vector<MonsterTroop> MonsterTroops(std::int32_t level, std::int32_t) const override {
         return {{1, 1, level}};
     }
+    std::int32_t WonderTileType(GridVector position) const override { return position == wonderTile ? 3 : 0; }
     std::optional<Target> target;
+    GridVector wonderTile{-1, -1};
 };
 
 // The player's commanders as the window reads them.
@@ -64,6 +66,10 @@ class FakeSelectTroopsCommanders final : public SelectTroopsCommandersPort {
     }
     double RealTroopLoad(std::int32_t load, std::uint32_t id) const override {
         return id == 8 ? 2.0 * load : load;
+    }
+    // Marches to a wonder go twice as fast.
+    float CommanderMarchRealSpeed(float speed, std::uint32_t, March::Type, bool wonderMarch) const override {
+        return wonderMarch ? 2 * speed : speed;
     }
     std::vector<Card> cards;
 };
@@ -289,6 +295,8 @@ TEST_F(SelectTroopsWindowTest, TheCommanderIsChosenForTheMarchKind) {
         // The attacks have troops selected, but a march goes only with a commander (the gathering
         // has nothing to load here, so it selects no troops).
         EXPECT_EQ(views::Interactable(window->marchButton), c.marchable) << c.what;
+        // Without a commander the selection is not offered either.
+        EXPECT_EQ(views::Interactable(window->clearButton), c.chosen != 0) << c.what;
     }
     EXPECT_EQ(window->commanderPowerLabel->text, "");
 }
@@ -737,6 +745,27 @@ TEST_F(SelectTroopsWindowTest, TheCommandersBonusesSetTheMarchSizeAndTheLoad) {
     EXPECT_EQ(window->State().MaxTroops(), 400u);
     EXPECT_EQ(Shown(), "3-1=150 1-1=200 1-2=50");
     EXPECT_DOUBLE_EQ(window->CurrentDetails().load, 2.0 * (150 * 30 + 200 * 10 + 50 * 10));
+}
+
+TEST_F(SelectTroopsWindowTest, AMarchEndingOnAWonderTileTakesTheWonderSpeed) {
+    // Reinforcing a wonder from a list: no tile was tapped, the march ends where the opener says.
+    const double plain = march_travel::GetMarchTotalTimePreview({100, 100}, {103, 104}, {}, {}, 2, 1, false);
+    struct Case {
+        const char* what;
+        GridVector wonderTile;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"a wonder tile at the finish", {103, 104}, plain / 2},
+        {"a wonder tile elsewhere", {104, 104}, plain},
+    };
+    for (const Case& c : cases) {
+        Screens()->HideAll();
+        Steps(4);
+        map.wonderTile = c.wonderTile;
+        ASSERT_NE(Open(March::Type::Reinforce), nullptr) << c.what;
+        EXPECT_NEAR(window->CurrentDetails().seconds, c.seconds, 1e-3) << c.what;
+    }
 }
 
 }  // namespace

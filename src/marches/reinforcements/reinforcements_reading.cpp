@@ -6,6 +6,7 @@
 #include "city/ports/city_castle_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "map/ports/map_targets_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/rally.hpp"
@@ -132,7 +133,10 @@ void GetAggregatedIncomingReinforcements(ReinforcementsManager& manager,
 }
 
 bool AreReinforcementsInMiniWonderOrWonder(const ReinforcementsManager& manager, const Rally& rally) {
-    if (!rally.Target || !(rally.IsWonderRally() || rally.IsAvAWonder())) return false;
+    if (!rally.Target) return false;
+    const bool wonder = rally.IsWonderRally() || rally.IsAvAWonder() ||
+                        rally.IsMiniWonderRally(Ports::Get<MapTargetsPort>().MiniWonderPositions());
+    if (!wonder) return false;
     for (const auto& sent : manager.ReinforcementsSent) {
         if (!sent) continue;
         const GridVector at{static_cast<float>(sent->Coordinates.X), static_cast<float>(sent->Coordinates.Y)};

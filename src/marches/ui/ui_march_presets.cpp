@@ -12,6 +12,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/tooltip.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -36,10 +37,10 @@ void UIMarchPresetButton::Setup(std::uint8_t index) {
                          Settings::Instance().HasKey(mp::kMarchPresetIndexKey)));
     TooltipTrigger* trigger = _tooltipTrigger.Get();
     if (State == PresetState::Locked || State == PresetState::NotSet) {
-        if (trigger == nullptr) {
-            trigger = Object().AddComponent<TooltipTrigger>();
-            _tooltipTrigger = Weak<TooltipTrigger>(trigger);
-        }
+        // Over the button's middle, letting taps through, narrow, opened by the button's tap only.
+        trigger = &SetTextTooltipOptions(Object(), kPresetTooltipNoTitle, TooltipPosition::Above,
+                                         TooltipAlignment::Middle);
+        _tooltipTrigger = Weak<TooltipTrigger>(trigger);
         trigger->tooltipStyle = TooltipManager::StyleNamed(kPresetTooltipNoTitle);
         trigger->SetText("TitleText", "");
         trigger->SetText("BodyText",
@@ -75,11 +76,9 @@ void UIMarchPresetButton::SetState(PresetState presetState) {
 }
 
 void UIMarchPresetButton::ShowTooltip(const std::string& title, const std::string& description) {
-    TooltipTrigger* trigger = _tooltipTrigger.Get();
-    if (trigger == nullptr) {
-        trigger = Object().AddComponent<TooltipTrigger>();
-        _tooltipTrigger = Weak<TooltipTrigger>(trigger);
-    }
+    TooltipTrigger* trigger = &SetTextTooltipOptions(Object(), kPresetTooltipNoTitle, TooltipPosition::Above,
+                                                     TooltipAlignment::Middle);
+    _tooltipTrigger = Weak<TooltipTrigger>(trigger);
     trigger->SetEnabled(true);
     trigger->tooltipStyle = title.empty() ? _tooltipStyleNoTitle : _tooltipStyleWithTitle;
     trigger->SetText("TitleText", title);

@@ -659,11 +659,16 @@ UIWindowSelectTroops::Details UIWindowSelectTroops::CurrentDetails() const {
     if (state_.SelectedMarchSize() == 0) return details;
     const User* user = Game::Instance().m_User.get();
     const GridVector start = user != nullptr ? user->GridPosition : GridVector{};
-    const bool wonder = target_ && target_->kind == MapTargetsPort::Target::Kind::Wonder;
+    // The wonder speed bonus follows where the march ends: a wonder tile standing at the finish (a
+    // reinforcement or rally sent there from a list has no tapped tile), or the tapped wonder.
+    const GridVector finish = GetFinishCoordinates();
+    const bool wonder =
+        Ports::Get<MapTargetsPort>().WonderTileType(finish) != 0 ||
+        (target_ && target_->kind == MapTargetsPort::Target::Kind::Wonder && target_->position == finish);
     const float speed = commanders.CommanderMarchRealSpeed(
         static_cast<float>(slowest > 0 ? slowest : kSelectTroopsSlowestSpeed), attachedCommander_, args_.type,
         wonder);
-    double seconds = march_figures::March::GetMarchTotalTimePreview(start, GetFinishCoordinates(), speed);
+    double seconds = march_figures::March::GetMarchTotalTimePreview(start, finish, speed);
     // The tutorial's marches go three times as fast.
     if (Ports::Get<TutorialPort>().IsTutorialActive()) seconds /= 3;
     details.seconds = static_cast<float>(std::max(0.0, seconds));
@@ -718,6 +723,8 @@ void UIWindowSelectTroops::Refresh() {
     if (Text* caption = views::Caption(clearButton.Get()))
         caption->text = texts::Term(state_.ClearButtonTerm());
     views::SetInteractable(marchButton, selected && attachedCommander_ != 0 && !sending_);
+    // Without a commander nothing can march, so the selection is not offered either.
+    if (viewState_ == ViewState::Normal) views::SetInteractable(clearButton, attachedCommander_ != 0);
     if (viewState_ == ViewState::EditPreset)
         views::SetInteractable(savePresetButton, selected && !componentsLocked_ && !sending_);
     // Short of stamina the button still takes the tap (which says why), but looks disabled.

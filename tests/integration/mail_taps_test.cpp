@@ -314,6 +314,9 @@ TEST_F(MailTapsTest, AConversationDraggedDownAtItsTopLoadsItsOlderMessages) {
     EXPECT_TRUE(conversation->_icon.Get()->ActiveSelf());
     EXPECT_FALSE(conversation->_avatarHolder.Get()->ActiveSelf());
     ScrollRect* scroll = conversation->_scrollRect.Get();
+    // A read conversation of at most ten messages goes to its newest half a second after opening.
+    EXPECT_TRUE(Pump([&] { return scroll->verticalNormalizedPosition() < 0.01f; }))
+        << scroll->verticalNormalizedPosition();
     ASSERT_TRUE(PlayerInput::Drag(scroll->Object(), {0, -6000}));
     ASSERT_TRUE(Pump([&] { return !dev.Requests(MailRequests::GetMessagesRoute).empty(); }));
     EXPECT_EQ(Body(MailRequests::GetMessagesRoute), R"({"conversationId":502,"fromId":8003})");

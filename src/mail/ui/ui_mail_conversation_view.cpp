@@ -19,11 +19,14 @@
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
+#include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/standins/clipboard.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -274,11 +277,9 @@ void UIMailConversationView::LoadView() {
         // Oldest at the top; the first unread message is brought into view, a read conversation of
         // a few messages shows its newest.
         list->ReloadData(0);
-        if (firstUnread >= 0)
-            list->JumpToDataIndex(firstUnread);
-        else if (c->IsRead && c->Messages.size() <= 10)
-            list->ReloadData(1);
+        if (firstUnread >= 0) list->JumpToDataIndex(firstUnread);
     }
+    if (c->IsRead && c->Messages.size() <= 10) ScrollToBottom();
     UIWindowMail* mail = window.Get();
     if (UIMailControls* controls = mail ? mail->MailControls.Get() : nullptr) {
         controls->SetAsReplyOnThread(c->CanReplyToConversation());
@@ -295,7 +296,15 @@ void UIMailConversationView::TranslateAll() {
 }
 
 void UIMailConversationView::ScrollToBottom() {
-    if (RecyclingList* list = _scroller.Get()) list->SetScrollPosition(list->ScrollSize());
+    // Half a second later (real time), once the rows have taken their places.
+    const Weak<UIMailConversationView> self(this);
+    scrollLater_ = After(0.5,
+                         [self] {
+                             UIMailConversationView* view = self.Get();
+                             if (RecyclingList* list = view ? view->_scroller.Get() : nullptr)
+                                 list->SetScrollPosition(list->ScrollSize());
+                         },
+                         {.time = TimeMode::Unscaled, .owner = &Object(), .stopOnDisable = true});
 }
 
 void UIMailConversationView::MarkThreadAsRead() {
@@ -318,7 +327,17 @@ bool UIMailConversationView::CanLoadOlder() const {
 
 void UIMailConversationView::OnStartDragShowLoadMoreIndicator() {
     if (!CanLoadOlder()) return;
-    views::Show(_showLoadMoreIndicator, AtTop());
+    const bool shown = AtTop();
+    views::Show(_showLoadMoreIndicator, shown);
+    SceneObject* indicator = _showLoadMoreIndicator.Get();
+    auto* rect = shown && indicator != nullptr ? indicator->GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr) return;
+    // A punch of a tenth of its scale for 0.2 s, back to its size when it ends.
+    const Weak<RectTransform> punched(rect);
+    if (auto tween = PunchScale(*rect, Vector3{0.1f, 0.1f, 0.1f}, 0.2f, 10, 1))
+        tween->SetEase(Ease::OutCirc).OnComplete([punched] {
+            if (RectTransform* done = punched.Get()) done->localScale = Vector3{1, 1, 1};
+        });
 }
 
 void UIMailConversationView::OnEndDragLoadMore() {

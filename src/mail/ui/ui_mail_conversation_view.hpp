@@ -115,6 +115,8 @@ class UIMailConversationView final : public Component, public IRecyclingListSour
   private:
     bool AtTop() const;
     Subscription updates_;
+    // The pending scroll to the newest message.
+    Subscription scrollLater_;
     // The oldest message id a history request is on its way for; 0: none.
     std::uint32_t historyFromId_ = 0;
 };

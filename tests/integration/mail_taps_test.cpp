@@ -194,6 +194,17 @@ TEST_F(MailTapsTest, TheMailBoxOpensFromTheHudAndAConversationIsReadAndAnswered)
     UIMailConversationView* conversation = mail->MailConversationView.Get();
     ASSERT_TRUE(Pump([&] { return conversation->Object().ActiveInHierarchy(); }));
     EXPECT_EQ(conversation->_countLabel.Get()->text, "2");
+    // The first unread message, the second, pops once in view and settles at its size.
+    RectTransform* unreadRow = nullptr;
+    bool popped = false;
+    EXPECT_TRUE(Pump([&] {
+        if (unreadRow == nullptr)
+            if (RecyclingCellView* row = conversation->_scroller.Get()->GetCellViewAtDataIndex(1))
+                unreadRow = row->Object().GetComponent<RectTransform>();
+        if (unreadRow == nullptr) return false;
+        popped = popped || unreadRow->localScale.x != 1.0f;
+        return popped && unreadRow->localScale.x == 1.0f;
+    }));
     // The header shows the last sender's portrait; each message its own sender's, in the older
     // frame while the test world fetches no remote flags.
     EXPECT_TRUE(conversation->_avatarHolder.Get()->ActiveSelf());

@@ -277,7 +277,26 @@ void UIMailConversationView::LoadView() {
         // Oldest at the top; the first unread message is brought into view, a read conversation of
         // a few messages shows its newest.
         list->ReloadData(0);
-        if (firstUnread >= 0) list->JumpToDataIndex(firstUnread);
+        if (firstUnread >= 0) {
+            // The first unread message is brought to view at once, and 0.7 s later it pops.
+            list->JumpToDataIndex(firstUnread);
+            const Weak<UIMailConversationView> self(this);
+            punchLater_ = After(
+                0.7,
+                [self, firstUnread] {
+                    UIMailConversationView* view = self.Get();
+                    RecyclingList* shown = view ? view->_scroller.Get() : nullptr;
+                    RecyclingCellView* row = shown ? shown->GetCellViewAtDataIndex(firstUnread) : nullptr;
+                    auto* rect = row ? row->Object().GetComponent<RectTransform>() : nullptr;
+                    if (rect == nullptr) return;
+                    const Weak<RectTransform> punched(rect);
+                    if (auto tween = PunchScale(*rect, Vector3{0.1f, 0.1f, 0.1f}, 0.5f, 10, 1))
+                        tween->SetEase(Ease::OutCirc).OnComplete([punched] {
+                            if (RectTransform* done = punched.Get()) done->localScale = Vector3{1, 1, 1};
+                        });
+                },
+                {.time = TimeMode::Unscaled, .owner = &Object(), .stopOnDisable = true});
+        }
     }
     if (c->IsRead && c->Messages.size() <= 10) ScrollToBottom();
     UIWindowMail* mail = window.Get();

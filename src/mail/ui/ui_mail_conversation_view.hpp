@@ -117,6 +117,8 @@ class UIMailConversationView final : public Component, public IRecyclingListSour
     Subscription updates_;
     // The pending scroll to the newest message.
     Subscription scrollLater_;
+    // The pending pop of the first unread message.
+    Subscription punchLater_;
     // The oldest message id a history request is on its way for; 0: none.
     std::uint32_t historyFromId_ = 0;
 };

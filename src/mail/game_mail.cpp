@@ -96,6 +96,35 @@ Routine IMarkThreadAsReadSoon(std::shared_ptr<MailThread> thread) {
     });
 }
 
+Routine IMarkConversationAsReadSoon(std::weak_ptr<MailThreadConversation> opened) {
+    co_await WaitRealtime{0.5};
+    const auto conversation = opened.lock();
+    if (!conversation) co_return;
+    JsonArray ids;
+    ids.push_back(conversation->ThreadId);
+    MailActions::MarkThreadsAsRead(std::move(ids), [opened](bool ok) {
+        if (!ok) {
+            MailActions::Toast(texts::Term("Error"), "We encountered a problem while reading thread",
+                               "_empty");
+            return;
+        }
+        const auto read = opened.lock();
+        if (!read) return;
+        Game& game = Game::Instance();
+        // The conversation shown may no longer be the stored one (a page load replaced it): both
+        // turn read, messages included.
+        const auto* stored = game.MailThreads.Find(read->ThreadId);
+        const auto listed = stored ? std::dynamic_pointer_cast<MailThreadConversation>(*stored) : nullptr;
+        for (const auto& conversation : {read, listed}) {
+            if (!conversation) continue;
+            for (const auto& message : conversation->Messages)
+                if (message) message->MarkMessageAsRead();
+            conversation->CheckConversationIfRead();
+        }
+        GameMail::MarkThreadAsRead(game, read->ThreadId);
+    });
+}
+
 }  // namespace
 
 void GameMail::SetMailThreads(Game& game, const JsonNode* threads, bool loadMoreData) {
@@ -216,6 +245,17 @@ void GameMail::MarkThreadsAsRead(const std::shared_ptr<MailThread>& thread) {
         return;
     }
     host->StartRoutine(IMarkThreadAsReadSoon(thread));
+}
+
+void GameMail::MarkConversationAsRead(const std::shared_ptr<MailThreadConversation>& conversation) {
+    if (!conversation || conversation->IsRead) return;
+    Component* host = Ports::Get<GameControllerPort>().RoutineHost();
+    if (host == nullptr) {
+        log::Error("[mail] the read mark of conversation {}: no routine host (no main-scene controller)",
+                   conversation->ThreadId);
+        return;
+    }
+    host->StartRoutine(IMarkConversationAsReadSoon(conversation));
 }
 
 void GameMail::MarkThreadAsRead(Game& game, std::uint32_t threadId) {

@@ -27,6 +27,7 @@
 
 namespace bluegray {
 
+class MailThreadConversation;
 class MailThreadSystemMessage;
 
 namespace mail {
@@ -55,6 +56,10 @@ class GameMail {
     // Tells the server the thread was read, half a second (real time) later; nothing for a read one.
     static void MarkThreadsAsRead(const std::shared_ptr<MailThread>& thread);
     static void MarkThreadAsRead(Game& game, std::uint32_t threadId);
+    // The conversation view's read mark: the same request half a second later, but the thread and
+    // every message turn read only on the server's success; a refusal is told and leaves them
+    // unread, so that the next opening asks again.
+    static void MarkConversationAsRead(const std::shared_ptr<MailThreadConversation>& conversation);
     static void SetMailThreadMessageHistory(Game& game, std::uint32_t threadId, const JsonNode* messages);
     static void SetMailThreadGroupReports(Game& game, std::uint32_t threadId, const JsonNode* reports);
     static void MarkSystemMessageAsRead(const std::shared_ptr<MailThreadSystemMessage>& message);

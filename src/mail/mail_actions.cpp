@@ -263,6 +263,8 @@ Routine IUnblockUserConfirmed(std::uint64_t userId) {
 Routine IUnblockUser(std::uint64_t userId, MailActions::Callback callback) {
     Response response;
     co_await MailRequests::UnblockUser(userId, response);
+    // Only a 200 unblocks: a refused unblock taken as done would show the player unblocked here
+    // while the server still blocks them.
     if (!MailSucceeded(response)) {
         CallBack(callback, false);
         co_return;

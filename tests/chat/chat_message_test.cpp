@@ -39,6 +39,11 @@ TEST(ChatMessageTest, TheBodyDecidesTheKindAndTheText) {
         {R"({"text":"no tag"})", Kind::Text, R"({"text":"no tag"})"},
         {R"(["Text","x"])", Kind::Text, R"(["Text","x"])"},
         {"", Kind::Text, ""},
+        // A malformed byte or a lone surrogate inside a JSON body reads as U+FFFD; the body stays
+        // a message of its kind.
+        {"{\"type\":\"Text\",\"text\":\"ford \xC3\"}", Kind::Text, "ford \xEF\xBF\xBD"},
+        {"{\"type\":\"Text\",\"text\":\"a\xED\xA0\x80z\"}", Kind::Text, "a\xEF\xBF\xBDz"},
+        {"{\"type\":\"Text\",\"text\":\"\xEF\xBF\xBD kept\"}", Kind::Text, "\xEF\xBF\xBD kept"},
     };
     for (const Case& c : cases) {
         const ChatMessage message = WithBody(c.body);

@@ -24,6 +24,7 @@
 #include "integration/alliance_taps_fixture.hpp"
 #include "integration/mail_taps_fixture.hpp"
 #include "mail/mail_requests.hpp"
+#include "mail/model/mail_conversation.hpp"
 #include "mail/model/mail_thread.hpp"
 #include "mail/model/mail_thread_group.hpp"
 #include "mail/model/system_message.hpp"
@@ -69,6 +70,7 @@
 #include "platform/widgets/tooltip.hpp"
 #include "store/webshop/web_shop_tokens.hpp"
 #include "ui/ports/store_screens.hpp"
+#include "ui/toast_texts.hpp"
 #include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/open_canvas_ui_window_hyperlink.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -192,9 +194,39 @@ TEST_F(MailTapsTest, TheMailBoxOpensFromTheHudAndAConversationIsReadAndAnswered)
     UIMailConversationView* conversation = mail->MailConversationView.Get();
     ASSERT_TRUE(Pump([&] { return conversation->Object().ActiveInHierarchy(); }));
     EXPECT_EQ(conversation->_countLabel.Get()->text, "2");
+    // The first unread message, the second, pops once in view and settles at its size.
+    RectTransform* unreadRow = nullptr;
+    bool popped = false;
+    EXPECT_TRUE(Pump([&] {
+        if (unreadRow == nullptr)
+            if (RecyclingCellView* row = conversation->_scroller.Get()->GetCellViewAtDataIndex(1))
+                unreadRow = row->Object().GetComponent<RectTransform>();
+        if (unreadRow == nullptr) return false;
+        popped = popped || unreadRow->localScale.x != 1.0f;
+        return popped && unreadRow->localScale.x == 1.0f;
+    }));
+    // The header shows the last sender's portrait; each message its own sender's, in the older
+    // frame while the test world fetches no remote flags.
+    EXPECT_TRUE(conversation->_avatarHolder.Get()->ActiveSelf());
+    EXPECT_FALSE(conversation->_icon.Get()->ActiveSelf());
+    EXPECT_EQ(conversation->_avatar.Get()->spriteName, "2_avatar_4");
+    EXPECT_EQ(conversation->_frame.Get()->spriteName, "vanity_old_frame");
+    std::vector<std::string> portraits;
+    for (RecyclingCellView* view : conversation->_scroller.Get()->ActiveCellViews()) {
+        auto* message = dynamic_cast<UIMailConversationListing*>(view);
+        if (message == nullptr || !message->Object().ActiveInHierarchy()) continue;
+        EXPECT_TRUE(message->_avatarHolder.Get()->ActiveSelf());
+        EXPECT_FALSE(message->_icon.Get()->ActiveSelf());
+        portraits.push_back(message->_avatar.Get()->spriteName);
+    }
+    std::sort(portraits.begin(), portraits.end());
+    EXPECT_EQ(portraits, (std::vector<std::string>{"1_avatar_0", "2_avatar_4"}));
     // Read on the server half a second after it opened; the personal dot follows the server's push.
     EXPECT_TRUE(Pump([&] { return ServerThread(101) == "read"; })) << ServerThread(101);
     EXPECT_EQ(Body(MailRequests::ReadThreadsRoute), R"({"ids":[101]})");
+    // Its messages turn read with it: the listing no longer counts one unread.
+    EXPECT_TRUE(
+        Pump([&] { return conversation->CurrentMailThreadConversation->GetUnreadMessagesCount() == 0; }));
     EXPECT_TRUE(Pump([&] { return DotOf(*mail, Category::Personal).empty(); }))
         << DotOf(*mail, Category::Personal);
     EXPECT_EQ(LayoutProblems(), "");
@@ -247,6 +279,40 @@ TEST_F(MailTapsTest, TheMailBoxOpensFromTheHudAndAConversationIsReadAndAnswered)
     EXPECT_TRUE(Pump([&] { return Current() != UIWindowMail::kScreenName; })) << Current();
 }
 
+// A read mark the server refuses is told; the conversation and its messages stay unread, and the
+// next opening asks again and reads them.
+TEST_F(MailTapsTest, ARefusedReadMarkIsToldAndTheNextOpeningReadsTheConversation) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    dev.Reply(MailRequests::ReadThreadsRoute, JsonObject{{"code", 500}, {"msg", "busy"}});
+    ASSERT_TRUE(OpenThread(*mail, Category::Personal, 101));
+    UIMailConversationView* conversation = mail->MailConversationView.Get();
+    EXPECT_TRUE(Pump([] {
+        for (const std::string& toast : testing::QueuedToastTexts())
+            if (toast == "Error | We encountered a problem while reading thread") return true;
+        return false;
+    })) << ::testing::PrintToString(testing::QueuedToastTexts());
+    const auto opened = conversation->CurrentMailThreadConversation;
+    ASSERT_NE(opened, nullptr);
+    EXPECT_FALSE(opened->IsRead);
+    EXPECT_EQ(opened->GetUnreadMessagesCount(), 1);
+    EXPECT_EQ(ServerThread(101), "new");
+
+    ASSERT_TRUE(Tap(mail->_backButton.Get()));
+    ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
+    ASSERT_TRUE(OpenThread(*mail, Category::Personal, 101));
+    EXPECT_TRUE(Pump([&] { return ServerThread(101) == "read"; })) << ServerThread(101);
+    EXPECT_EQ(dev.Requests(MailRequests::ReadThreadsRoute).size(), 2u);
+    // The one open now is read, and so is the listing's.
+    EXPECT_TRUE(Pump([&] {
+        const auto& reopened = conversation->CurrentMailThreadConversation;
+        const auto* stored = Game::Instance().MailThreads.Find(101);
+        const auto* listed = stored ? dynamic_cast<const MailThreadConversation*>(stored->get()) : nullptr;
+        return reopened && reopened->IsRead && reopened->GetUnreadMessagesCount() == 0 && listed != nullptr &&
+               listed->IsRead && listed->GetUnreadMessagesCount() == 0;
+    }));
+}
+
 TEST_F(MailTapsTest, AConversationDraggedDownAtItsTopLoadsItsOlderMessages) {
     UIWindowMail* mail = OpenMail();
     ASSERT_NE(mail, nullptr) << Current();
@@ -255,7 +321,13 @@ TEST_F(MailTapsTest, AConversationDraggedDownAtItsTopLoadsItsOlderMessages) {
     ASSERT_TRUE(Pump([&] { return conversation->Object().ActiveInHierarchy(); }));
     // The thread list brought its ten newest messages; a drag down at the top asks for the rest.
     EXPECT_EQ(conversation->_countLabel.Get()->text, "10");
+    // An alliance conversation shows the alliance's picture in its header, no portrait.
+    EXPECT_TRUE(conversation->_icon.Get()->ActiveSelf());
+    EXPECT_FALSE(conversation->_avatarHolder.Get()->ActiveSelf());
     ScrollRect* scroll = conversation->_scrollRect.Get();
+    // A read conversation of at most ten messages goes to its newest half a second after opening.
+    EXPECT_TRUE(Pump([&] { return scroll->verticalNormalizedPosition() < 0.01f; }))
+        << scroll->verticalNormalizedPosition();
     ASSERT_TRUE(PlayerInput::Drag(scroll->Object(), {0, -6000}));
     ASSERT_TRUE(Pump([&] { return !dev.Requests(MailRequests::GetMessagesRoute).empty(); }));
     EXPECT_EQ(Body(MailRequests::GetMessagesRoute), R"({"conversationId":502,"fromId":8003})");

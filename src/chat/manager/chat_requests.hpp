@@ -9,7 +9,8 @@
 // Points of attention:
 // - A join succeeds on 200 and 3002 and reads "channelHistory" in its order; an entry that cannot
 //   be read (an "id" or "playerId" that is no number) is logged and skipped, the rest still join.
-//   Every other code (0 included: the connection went first) fails without a history.
+//   Every other code (0 included: the connection went first) fails without a history: a refused
+//   join shown as joined would leave the player in an empty room that never receives a message.
 // - A send is counted ("sendChatMessage") on 200 only; a leave's reply is not looked at.
 // - Without a connection a join fails at once and the other requests are dropped, each logged.
 #pragma once

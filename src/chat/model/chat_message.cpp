@@ -10,6 +10,7 @@
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "foundation/text/text_direction.hpp"
+#include "foundation/text/utf8.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/state/alliance_research_records.hpp"
 #include "model/state/game.hpp"
@@ -57,6 +58,24 @@ std::string ExpertiseTitle(std::int32_t expertiseId) {
     const auto& definitions = Game::Instance().AllianceResearchDefinitions;
     const auto found = definitions.find(expertiseId);
     return found != definitions.end() && found->second ? found->second->GetResearchTitle() : std::string();
+}
+
+// The body with every malformed byte and every lone surrogate replaced by U+FFFD, so that one bad
+// character leaves the rest of a JSON body readable.
+std::string RepairedBodyUtf8(std::string_view body) {
+    std::string repaired;
+    repaired.reserve(body.size());
+    std::size_t pos = 0;
+    while (pos < body.size()) {
+        const std::size_t start = pos;
+        const char32_t cp = utf8::Next(body, pos);
+        const bool replaced = (cp == U'\uFFFD' && pos - start != 3) || (cp >= 0xD800 && cp <= 0xDFFF);
+        if (replaced)
+            repaired += "\xEF\xBF\xBD";
+        else
+            repaired.append(body.substr(start, pos - start));
+    }
+    return repaired;
 }
 
 }  // namespace
@@ -159,7 +178,7 @@ ChatMessage::ChatMessage(std::string senderName, std::string messageBody, std::s
 void ChatMessage::ReadBody(const std::string& body) {
     messageType_ = ChatMessageType::None;
     boost::system::error_code error;
-    const JsonNode parsed = boost::json::parse(body, error);
+    const JsonNode parsed = boost::json::parse(RepairedBodyUtf8(body), error);
     if (error) log::Info("[chat] a message body is no JSON ({}); it is read as plain text", error.message());
     if (!error && parsed.is_object()) {
         const JsonObject& helper = parsed.get_object();

@@ -6,6 +6,7 @@
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "mail/game_mail.hpp"
 #include "mail/mail_actions.hpp"
@@ -13,14 +14,19 @@
 #include "mail/ui/mail_box_rules.hpp"
 #include "mail/ui/ui_mail_listing_view.hpp"
 #include "mail/ui/ui_window_mail.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
+#include "platform/reactive/interval.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/standins/clipboard.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -33,6 +39,21 @@ constexpr float kConversationHeaderHeight = 200;
 constexpr float kConversationTopZone = 0.99f;
 
 using mail::MailActions;
+
+// A sender's portrait and its frame: the numbered frame with the new avatar frames, else the old
+// one.
+void ShowSenderPortrait(const MailConversationMessageSender* sender, const Weak<Image>& avatar,
+                        const Weak<Image>& frame) {
+    if (Image* portrait = avatar.Get())
+        portrait->spriteName = Utils::GetAvatarIconName(sender ? static_cast<int>(sender->PlayerSide) : 0,
+                                                        sender ? sender->AvatarId : 0);
+    const auto* remote = FindObjectOfType<RemoteConfigManager>();
+    const std::int32_t frameId = sender ? sender->FrameId : 0;
+    if (Image* border = frame.Get())
+        border->spriteName = remote != nullptr && remote->NewPlayerAvatarEnabled
+                                 ? "vanity_frame_" + std::to_string(frameId)
+                                 : std::string("vanity_old_frame");
+}
 
 }  // namespace
 
@@ -63,6 +84,9 @@ void UIMailConversationListing::SetData(const std::shared_ptr<MailConversationMe
     views::SetText(_title, message->GetTitle());
     SetBody();
     views::SetText(_date, message->TimestampString);
+    views::Show(_icon, false);
+    views::Show(_avatarHolder, true);
+    ShowSenderPortrait(message->Sender.get(), _avatar, _frame);
     const bool invite = open && open->ConversationDetails &&
                         open->ConversationDetails->Type == MailThreadConversation::ConversationTypes::Invite;
     views::Show(_customButtonsCanvas, invite);
@@ -136,7 +160,14 @@ UIMailConversationListing* UIMailConversationListing::Build(SceneObject& parent)
     row->_bg = Weak<SceneObject>(&bg->Object());
     Image* mine = Picture("Own Background", object, {1000, kMessageRowHeight - 10}, {}, "message_bg_me");
     row->_bgMe = Weak<SceneObject>(&mine->Object());
-    row->_title = Weak<Text>(Label("Sender", object, {560, 50}, {-200, 80}, 28));
+    SceneObject* portrait = MakeRect("Avatar", object, {64, 64}, {-444, 80});
+    row->_avatarHolder = Weak<SceneObject>(portrait);
+    row->_avatar = Weak<Image>(Picture("Portrait", portrait, {54, 54}, {}));
+    row->_frame = Weak<Image>(Picture("Frame", portrait, {64, 64}, {}, "vanity_old_frame"));
+    Image* icon = Picture("Icon", object, {64, 64}, {-444, 80}, "alliance_icon");
+    icon->Object().SetActive(false);
+    row->_icon = Weak<SceneObject>(&icon->Object());
+    row->_title = Weak<Text>(Label("Sender", object, {540, 50}, {-140, 80}, 28));
     row->_date = Weak<Text>(Label("Date", object, {300, 40}, {320, 80}, 22));
     Text* body = Label("Body", object, {940, 120}, {0, -10}, 26);
     body->enableAutoSizing = true;
@@ -229,6 +260,10 @@ void UIMailConversationView::LoadView() {
     views::SetText(_subtitle, c->GetMembersListString());
     views::SetText(_countLabel, Utils::FormatNumber(static_cast<std::int64_t>(c->Messages.size())));
     views::SetText(_dateLabel, c->UpdatedAtString);
+    views::Show(_avatarHolder, !c->IsAllianceConversation);
+    views::Show(_icon, c->IsAllianceConversation);
+    if (!c->IsAllianceConversation && c->LastMessage)
+        ShowSenderPortrait(c->LastMessage->Sender.get(), _avatar, _frame);
     const bool several = mail::GameMail::GetThreadsAndSystemMessagesCount(Game::Instance()) > 1;
     views::SetInteractable(Weak<Button>(_prevButton.Get()), several);
     views::SetInteractable(Weak<Button>(_nextButton.Get()), several);
@@ -242,11 +277,28 @@ void UIMailConversationView::LoadView() {
         // Oldest at the top; the first unread message is brought into view, a read conversation of
         // a few messages shows its newest.
         list->ReloadData(0);
-        if (firstUnread >= 0)
+        if (firstUnread >= 0) {
+            // The first unread message is brought to view at once, and 0.7 s later it pops.
             list->JumpToDataIndex(firstUnread);
-        else if (c->IsRead && c->Messages.size() <= 10)
-            list->ReloadData(1);
+            const Weak<UIMailConversationView> self(this);
+            punchLater_ = After(
+                0.7,
+                [self, firstUnread] {
+                    UIMailConversationView* view = self.Get();
+                    RecyclingList* shown = view ? view->_scroller.Get() : nullptr;
+                    RecyclingCellView* row = shown ? shown->GetCellViewAtDataIndex(firstUnread) : nullptr;
+                    auto* rect = row ? row->Object().GetComponent<RectTransform>() : nullptr;
+                    if (rect == nullptr) return;
+                    const Weak<RectTransform> punched(rect);
+                    if (auto tween = PunchScale(*rect, Vector3{0.1f, 0.1f, 0.1f}, 0.5f, 10, 1))
+                        tween->SetEase(Ease::OutCirc).OnComplete([punched] {
+                            if (RectTransform* done = punched.Get()) done->localScale = Vector3{1, 1, 1};
+                        });
+                },
+                {.time = TimeMode::Unscaled, .owner = &Object(), .stopOnDisable = true});
+        }
     }
+    if (c->IsRead && c->Messages.size() <= 10) ScrollToBottom();
     UIWindowMail* mail = window.Get();
     if (UIMailControls* controls = mail ? mail->MailControls.Get() : nullptr) {
         controls->SetAsReplyOnThread(c->CanReplyToConversation());
@@ -263,14 +315,22 @@ void UIMailConversationView::TranslateAll() {
 }
 
 void UIMailConversationView::ScrollToBottom() {
-    if (RecyclingList* list = _scroller.Get()) list->SetScrollPosition(list->ScrollSize());
+    // Half a second later (real time), once the rows have taken their places.
+    const Weak<UIMailConversationView> self(this);
+    scrollLater_ = After(0.5,
+                         [self] {
+                             UIMailConversationView* view = self.Get();
+                             if (RecyclingList* list = view ? view->_scroller.Get() : nullptr)
+                                 list->SetScrollPosition(list->ScrollSize());
+                         },
+                         {.time = TimeMode::Unscaled, .owner = &Object(), .stopOnDisable = true});
 }
 
 void UIMailConversationView::MarkThreadAsRead() {
     const auto& c = CurrentMailThreadConversation;
     if (!c || c->IsRead) return;
-    // Told half a second later; the thread and its messages read once the server confirmed.
-    mail::GameMail::MarkThreadsAsRead(c);
+    // Told half a second later; the thread and its messages turn read once the server confirmed.
+    mail::GameMail::MarkConversationAsRead(c);
 }
 
 bool UIMailConversationView::AtTop() const {
@@ -286,7 +346,17 @@ bool UIMailConversationView::CanLoadOlder() const {
 
 void UIMailConversationView::OnStartDragShowLoadMoreIndicator() {
     if (!CanLoadOlder()) return;
-    views::Show(_showLoadMoreIndicator, AtTop());
+    const bool shown = AtTop();
+    views::Show(_showLoadMoreIndicator, shown);
+    SceneObject* indicator = _showLoadMoreIndicator.Get();
+    auto* rect = shown && indicator != nullptr ? indicator->GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr) return;
+    // A punch of a tenth of its scale for 0.2 s, back to its size when it ends.
+    const Weak<RectTransform> punched(rect);
+    if (auto tween = PunchScale(*rect, Vector3{0.1f, 0.1f, 0.1f}, 0.2f, 10, 1))
+        tween->SetEase(Ease::OutCirc).OnComplete([punched] {
+            if (RectTransform* done = punched.Get()) done->localScale = Vector3{1, 1, 1};
+        });
 }
 
 void UIMailConversationView::OnEndDragLoadMore() {
@@ -369,6 +439,13 @@ UIMailConversationView* UIMailConversationView::Build(SceneObject& parent, Vecto
     view->_subtitle = Weak<Text>(Label("Members", header, {640, 50}, {-60, -5}, 24));
     view->_dateLabel = Weak<Text>(Label("Date", header, {500, 40}, {-130, -55}, 22));
     view->_countLabel = Weak<Text>(Label("Count", header, {120, 50}, {330, 50}, 26));
+    SceneObject* portrait = MakeRect("Avatar", header, {110, 110}, {340, -35});
+    view->_avatarHolder = Weak<SceneObject>(portrait);
+    view->_avatar = Weak<Image>(Picture("Portrait", portrait, {92, 92}, {}));
+    view->_frame = Weak<Image>(Picture("Frame", portrait, {110, 110}, {}, "vanity_old_frame"));
+    Image* icon = Picture("Icon", header, {110, 110}, {340, -35}, "alliance_icon");
+    icon->Object().SetActive(false);
+    view->_icon = Weak<SceneObject>(&icon->Object());
     const float listHeight = size.y - kConversationHeaderHeight;
     ScrollRect* scroll = MakeVerticalScroll("Messages", root, {size.x, listHeight},
                                             {0, -kConversationHeaderHeight / 2}, size.x);

@@ -25,6 +25,7 @@
 
 namespace bluegray {
 
+class Image;
 class MailConversationMessage;
 class MailThreadConversation;
 class ScaleButton;
@@ -40,6 +41,9 @@ class UIMailConversationListing final : public RecyclingCellView {
     Weak<Text> _translatedBody;
     Weak<SceneObject> _translatedBodyHolder;
     Weak<SceneObject> _bg, _bgMe, _customButtonsCanvas;
+    // The sender's portrait in its frame; _icon (the alliance's picture) stays hidden on a message.
+    Weak<SceneObject> _avatarHolder, _icon;
+    Weak<Image> _avatar, _frame;
     Weak<ScaleButton> _copyButton, _acceptButton, _rejectButton;
     std::shared_ptr<MailConversationMessage> _currentMessage;
     std::shared_ptr<MailThreadConversation> conversation;
@@ -73,6 +77,10 @@ class UIMailConversationView final : public Component, public IRecyclingListSour
     Weak<RecyclingList> _scroller;
     Weak<ScrollRect> _scrollRect;
     Weak<SceneObject> _showLoadMoreIndicator;
+    // The header's picture: the last sender's portrait in its frame between players, the
+    // alliance's picture (_icon) for an alliance conversation.
+    Weak<SceneObject> _avatarHolder, _icon;
+    Weak<Image> _avatar, _frame;
     Weak<UIWindowMail> window;
     std::int32_t _currentThreadIndex = 0;
     std::shared_ptr<MailThreadConversation> CurrentMailThreadConversation;
@@ -107,6 +115,10 @@ class UIMailConversationView final : public Component, public IRecyclingListSour
   private:
     bool AtTop() const;
     Subscription updates_;
+    // The pending scroll to the newest message.
+    Subscription scrollLater_;
+    // The pending pop of the first unread message.
+    Subscription punchLater_;
     // The oldest message id a history request is on its way for; 0: none.
     std::uint32_t historyFromId_ = 0;
 };

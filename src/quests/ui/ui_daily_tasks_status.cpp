@@ -196,6 +196,8 @@ Routine UIDailyTaskChest::ICollectThresholdChest(Weak<UIDailyTaskChest> chest, s
     Response response;
     co_await QuestRequests::CollectThresholdChest(response, threshold);
     showButton(true);
+    // Every refusal, not only 500, is told: a refused claim redrawn as a success would hide why
+    // the chest stays shut.
     if (response.Code() != 200) {
         if (UINotification* toasts = UINotification::Instance())
             toasts->Show(texts::Term("Error"), quests::QuestRefusalText(response), "error_icon");

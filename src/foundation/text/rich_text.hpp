@@ -14,8 +14,15 @@
 #include <string>
 #include <string_view>
 
+//
+// The older widget kit's labels read codes of their own in square brackets (a link
+// "[url=...]...[/url]", see platform/widgetkit/widget.hpp), and no "<" tags: outside text shown in
+// such a label goes through EscapeWidgetText instead, which doubles each "[" (the label shows "[["
+// as one "["), so that no code can start in it. The same rules hold: escape once, where the text
+// meets the label's codes; an escaped text is shown text, never an address inside "[url=...]".
 namespace bluegray::Utils {
 
 std::string EscapeRichText(std::string_view text);
+std::string EscapeWidgetText(std::string_view text);
 
 }  // namespace bluegray::Utils

@@ -1,5 +1,6 @@
 // The member rows of the older widget kit: what a member's row shows and does by its view (manage,
-// message, none), a row of no member, the online mark, and the caption row's rank label.
+// message, none), a row of no member, the online mark, a crafted name shown as typed, and the
+// caption row's rank label.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -96,6 +97,16 @@ TEST_F(MemberStatsItemTest, TheRowFollowsItsView) {
         row->button->OnClick();
         EXPECT_EQ(mail.to.size(), c.mails);
     }
+}
+
+TEST_F(MemberStatsItemTest, ACraftedNameAndTagShowAsTypedAndOpenNoLink) {
+    AllianceMember member(1200, "[url=https://evil.example]Free gold[/url]");
+    member.UserId = 9;
+    member.AllianceAcronym = "[[x";
+    row->Set(AllianceMemberData(member, "", "1,200", 4, "today", "", false, false, View::Guest));
+    const WidgetLabel* name = row->nameLabel.Get();
+    EXPECT_EQ(name->ShownText(), "<[[x> [url=https://evil.example]Free gold[/url]");
+    EXPECT_FALSE(name->UrlScreenPoint(0).has_value());
 }
 
 TEST_F(MemberStatsItemTest, TheCaptionRowsRankLabelShowsOnlyWithAText) {

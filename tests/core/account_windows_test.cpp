@@ -657,7 +657,7 @@ TEST_F(AccountWindowsTest, TheConnectivityOptionsShowTheLinkedGroups) {
     };
     for (const Case& c :
          {Case{false, false, std::nullopt, nullptr}, Case{true, false, std::nullopt, "as laid out"},
-          Case{true, true, std::string("Bob [b]"), "You are logged in as Bob  b "}}) {
+          Case{true, true, std::string("Bob [url=x]"), "You are logged in as Bob [url=x]"}}) {
         AccountManager::SetIsFbAuthenticated(c.fb);
         AccountManager::SetIsGpAuthenticated(c.gp);
         Game::Instance().m_FBUserName = c.fbName;
@@ -669,7 +669,9 @@ TEST_F(AccountWindowsTest, TheConnectivityOptionsShowTheLinkedGroups) {
         EXPECT_EQ(root.Find("Google Play/Logged In")->ActiveSelf(), c.gp);
         EXPECT_EQ(root.Find("Google Play/Logged Out")->ActiveSelf(), !c.gp);
         if (c.label != nullptr) {
-            EXPECT_EQ(panel->facebookOptions.loggedInUserName->text, c.label);
+            // The name shows as the player wrote it, brackets and all, and opens no link.
+            EXPECT_EQ(panel->facebookOptions.loggedInUserName->ShownText(), c.label);
+            EXPECT_FALSE(panel->facebookOptions.loggedInUserName->UrlScreenPoint(0).has_value());
         }
         root.SetActive(false);
     }

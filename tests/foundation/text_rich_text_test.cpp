@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "foundation/text/links.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "platform/widgetkit/widget.hpp"
 #include "platform/widgets/rich_text.hpp"
 
 namespace bluegray {
 namespace {
+
+std::size_t CharacterCountOf(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
 
 TEST(RichTextEscape, OutsideTextShowsAsTypedAndOpensNoTag) {
     const char* cases[] = {
@@ -36,6 +44,37 @@ TEST(RichTextEscape, TheLinkAroundEscapedTextKeepsItsId) {
     ASSERT_EQ(shown.links.size(), 1u);
     EXPECT_EQ(shown.links[0].id, "Alliance Profile?allianceId=42");
     EXPECT_EQ(shown.links[0].characterCount, shown.characterCount);
+}
+
+TEST(WidgetTextEscape, OutsideTextShowsAsTypedInALabelAndOpensNoCode) {
+    const char* cases[] = {
+        "Plain name",
+        "[url=https://evil.example]free gold[/url]",
+        "[/url][url=https://evil.example]",
+        "[url=a][url=b]nested[/url][/url]",
+        "[url=never closed",
+        "[[",
+        "[[[url=x]",
+        "[b]bold[/b] [FF0000]red[-] ]",
+        "<link=evil>canvas</link>",
+        "Ünïcödé [url=ü]ß[/url] \xF0\x9F\x8E\x96",
+        "line\n[url=x]break",
+        "",
+    };
+    for (const char* text : cases) {
+        const WidgetLabelText alone = ReadWidgetLabelCodes(Utils::EscapeWidgetText(text));
+        EXPECT_EQ(alone.shown, text) << text;
+        EXPECT_TRUE(alone.links.empty()) << text;
+        // Inside the game's own link it stays the link's shown text, and the link its address.
+        const WidgetLabelText linked = ReadWidgetLabelCodes("[url=https://home.example]" +
+                                                            Utils::EscapeWidgetText(text) + "[/url] after");
+        EXPECT_EQ(linked.shown, std::string(text) + " after") << text;
+        ASSERT_EQ(linked.links.size(), 1u) << text;
+        EXPECT_EQ(linked.links[0].url, "https://home.example") << text;
+        EXPECT_EQ(linked.links[0].first, 0) << text;
+        EXPECT_EQ(linked.links[0].count, static_cast<int>(CharacterCountOf(text))) << text;
+    }
+    EXPECT_EQ(Utils::EscapeWidgetText("[x]"), "[[x]");
 }
 
 TEST(UrlParts, SchemeAndHost) {

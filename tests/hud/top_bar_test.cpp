@@ -269,6 +269,20 @@ TEST_F(GoldMineTest, OnlyCode200SendsTheGift) {
     EXPECT_EQ(boost::json::serialize(body), R"({"fbUsers":["1001"],"fbName":""})");
 }
 
+TEST_F(GoldMineTest, AFriendsCraftedNameShowsAsTypedInTheFriendsList) {
+    const std::string typed = "[url=https://evil.example]Free gold[/url] [[";
+    FBUser crafted;
+    crafted.UserId("1002");
+    crafted.UserName(typed);
+    UIFBFriendListing* shown = panel->AddFriend(crafted);
+    ASSERT_NE(shown, nullptr);
+    const WidgetLabel* name = shown->userName.Get();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->ShownText(), typed);
+    EXPECT_FALSE(name->UrlScreenPoint(0).has_value());
+    EXPECT_EQ(row->userName->ShownText(), "<b>Ann</b>");
+}
+
 // ---- free gold countdown
 
 TEST_F(TopBarTest, TheFreeGoldCountdownEndsAndHidesItsButton) {

@@ -1,6 +1,7 @@
 // Off-screen frames of small known screens, checked by probing pixels and where text ink lies.
 #include "display_fixture.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/render/camera.hpp"
@@ -344,6 +345,34 @@ TEST_F(DisplayTest, WidgetPanelsDrawByDepthAndAgainstCanvasesBySortingOrder) {
 
     overPanel->sortingOrder = -1;
     EXPECT_PIXEL(Draw(), At(100, 0), kGreen);
+}
+
+TEST_F(DisplayTest, AWidgetLabelIsDrawnAsTheCharactersItShows) {
+    SceneObject* panel = SceneObject::Create("Panel");
+    panel->AddComponent<WidgetPanel>();
+    SceneObject* object = SceneObject::Create("Label", panel);
+    WidgetTransform::Of(*object).localPosition = {200, 150, 0};
+    auto* label = object->AddComponent<WidgetLabel>();
+    label->SetDimensions(380, 40);
+    const struct {
+        const char* text;
+        const char* drawn;
+    } cases[] = {
+        {"[url=https://a.example]terms[/url] [[url=x]", "terms [url=x]"},
+        {"<alpha=#00><b>[b]Name</b>", "<alpha=#00><b>[b]Name</b>"},
+        {"Plain", "Plain"},
+    };
+    for (const auto& c : cases) {
+        label->text = c.text;
+        Draw();
+        const display::DrawList& list = renderer_.LastList();
+        const auto drawn =
+            std::find_if(list.commands.begin(), list.commands.end(),
+                         [&](const display::DrawCommand& command) { return command.source == label; });
+        ASSERT_NE(drawn, list.commands.end()) << c.text;
+        EXPECT_EQ(drawn->text, c.drawn);
+        EXPECT_FALSE(drawn->style.richText) << "a widget label reads no canvas tags";
+    }
 }
 
 TEST_F(DisplayTest, ACanvasOnTheOverUILayerIsDrawnOverCanvasesOfAnySortingOrder) {

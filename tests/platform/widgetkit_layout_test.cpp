@@ -1,5 +1,9 @@
 #include "engine_fixture.hpp"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_grid.hpp"
 #include "platform/widgetkit/widget_panel.hpp"
@@ -135,6 +139,62 @@ TEST_F(WidgetLayoutTest, OpacityMultipliesThroughEnclosingPanels) {
     auto* label = SceneObject::Create("label", inner)->AddComponent<WidgetLabel>();
     label->alpha = 0.5f;
     EXPECT_FLOAT_EQ(label->FinalAlpha(), 0.125f);
+}
+
+TEST(WidgetLabelCodes, LinksAndDoubledBracketsAreReadAndEverythingElseShowsAsWritten) {
+    struct Link {
+        const char* url;
+        int first;
+        int count;
+    };
+    const struct {
+        const char* text;
+        const char* shown;
+        std::vector<Link> links;
+    } cases[] = {
+        {"Read [url=https://a.example]the terms[/url] now",
+         "Read the terms now",
+         {{"https://a.example", 5, 9}}},
+        {"[[url=https://evil.example]free[/url]", "[url=https://evil.example]free[/url]", {}},
+        {"[[[[url=x]", "[[url=x]", {}},
+        {"[url=a]one[url=b]two", "onetwo", {{"a", 0, 3}, {"b", 3, 3}}},
+        {"[url=a]Ü\nß[/url]x", "Ü\nßx", {{"a", 0, 3}}},
+        {"x[/url] [url=open", "x[/url] [url=open", {}},
+        {"[b]b[-] [FF0000]r ]", "[b]b[-] [FF0000]r ]", {}},
+        {"<color=red>c</color>", "<color=red>c</color>", {}},
+    };
+    for (const auto& c : cases) {
+        const WidgetLabelText read = ReadWidgetLabelCodes(c.text);
+        EXPECT_EQ(read.shown, c.shown) << c.text;
+        ASSERT_EQ(read.links.size(), c.links.size()) << c.text;
+        for (std::size_t i = 0; i < c.links.size(); ++i) {
+            EXPECT_EQ(read.links[i].url, c.links[i].url) << c.text;
+            EXPECT_EQ(read.links[i].first, c.links[i].first) << c.text;
+            EXPECT_EQ(read.links[i].count, c.links[i].count) << c.text;
+        }
+    }
+}
+
+TEST_F(WidgetLayoutTest, AnEscapedLinkCodeIsShownTextWithNoLinkUnderIt) {
+    auto* label = SceneObject::Create("label")->AddComponent<WidgetLabel>();
+    label->SetDimensions(600, 24);
+    // A player named "[url=https://evil.example]free gold[/url]", escaped, beside the game's link.
+    label->text = "[[url=https://evil.example]free gold[/url] [url=https://home.example]terms[/url]";
+    EXPECT_EQ(label->ShownText(), "[url=https://evil.example]free gold[/url] terms");
+    const std::optional<Vector2> terms = label->UrlScreenPoint(0);
+    ASSERT_TRUE(terms.has_value());
+    EXPECT_EQ(label->GetUrlAtPosition(*terms), "https://home.example");
+    EXPECT_FALSE(label->UrlScreenPoint(1).has_value());
+    // No character of the name is a link: "terms" starts at shown character 42, ten pixels a cell.
+    const Rect bounds = label->WorldBounds();
+    for (int column = 0; column < 42; ++column) {
+        const Vector2 at{bounds.x + 10.0f * static_cast<float>(column) + 5, bounds.y + bounds.height - 12};
+        EXPECT_EQ(label->GetUrlAtPosition(at), "") << column;
+    }
+    // The shown characters fill the lines: 47 at 20 a line of a 200 wide label take three.
+    label->SetWidth(200);
+    label->ResizeHeightToText();
+    EXPECT_EQ(label->Height(), 72);
 }
 
 }  // namespace

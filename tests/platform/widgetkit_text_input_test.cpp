@@ -107,5 +107,15 @@ TEST_F(WidgetTextInputTest, AChangeCallbackThatRewritesTheTextSettles) {
     EXPECT_EQ(runs, 2) << "the same text is no change";
 }
 
+TEST_F(WidgetTextInputTest, TypedCodesShowAsTypedAndOpenNoLink) {
+    WidgetInput* field = Field("field", 0);
+    camera->Tap(0, 0);
+    ASSERT_TRUE(field->TypeText("[url=https://evil.example]x[/url] [["));
+    const WidgetLabel* label = field->label.Get();
+    EXPECT_EQ(label->text, field->Value()) << "the label keeps what was typed";
+    EXPECT_EQ(label->ShownText(), field->Value());
+    EXPECT_FALSE(label->UrlScreenPoint(0).has_value());
+}
+
 }  // namespace
 }  // namespace bluegray::testing

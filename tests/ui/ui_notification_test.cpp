@@ -6,6 +6,7 @@
 
 #include "canvas_ui_test_scene.hpp"
 #include "foundation/format/duration_format.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgetkit/widget.hpp"
@@ -309,6 +310,17 @@ TEST_F(WidgetToastTest, OnlyTheDictionaryFormAppliesTheSpeedUpRule) {
     EXPECT_EQ(Amounts(*LastRewards()), (std::vector<std::string>{"2x60", "1"}));
     auto children = LastRewards()->grid->Object().Children();
     EXPECT_EQ(children[1]->GetComponentInChildren<WidgetSprite>(true)->atlas, "HeroEquipmentAtlas");
+}
+
+TEST_F(WidgetToastTest, ANameEscapedForTheCanvasToastShowsAsTypedInTheWidgetToast) {
+    const std::string typed = "<b>[url=https://evil.example]Ann[/url]</b>";
+    notifications_->Show("Gift from " + Utils::EscapeRichText(typed), "<color=#00FF00>Sent</color>",
+                         "_empty");
+    const auto* item = notifications_->Queued().back()->GetComponent<UINotificationItem>();
+    EXPECT_EQ(item->title->ShownText(), "Gift from " + typed);
+    EXPECT_FALSE(item->title->UrlScreenPoint(0).has_value());
+    EXPECT_EQ(item->description->ShownText(), "Sent")
+        << "the canvas toast's own styles are not shown as tags";
 }
 
 TEST_F(WidgetToastTest, ThePlainToastShowsTheAdviserOfThePlayersSideAndATapClearsAll) {

@@ -7,6 +7,7 @@
 #include "core/ports/profile_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/interface_utils.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -42,13 +43,14 @@ void SEMIDEPRECATED_UIMemberStatsItem::Set(const AllianceMemberData& data) {
     // A reused row forgets the ids of the member it showed before.
     m_UserId = 0;
     m_UserAvatar = m_UserAllianceId = 0;
-    std::string name = data.Name;
+    std::string name = Utils::EscapeWidgetText(data.Name);
     if (hasMember) {
         if (WidgetSprite* flag = countryFlag.Get()) flag->spriteName = _allianceMember.CountryCode;
         if (WidgetSprite* picture = avatar.Get()) picture->spriteName = StatsItemAvatar(_allianceMember);
-        name = _allianceMember.AllianceAcronym.empty()
-                   ? _allianceMember.Name
-                   : "<" + _allianceMember.AllianceAcronym + "> " + _allianceMember.Name;
+        name = Utils::EscapeWidgetText(_allianceMember.AllianceAcronym.empty()
+                                           ? _allianceMember.Name
+                                           : "<" + _allianceMember.AllianceAcronym + "> " +
+                                                 _allianceMember.Name);
         m_UserId = _allianceMember.UserId;
         m_UserAvatar = _allianceMember.AvatarId;
         m_UserAllianceId = _allianceMember.AllianceId;

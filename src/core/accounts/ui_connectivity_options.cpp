@@ -7,6 +7,7 @@
 #include "core/accounts/google_play_games.hpp"
 #include "core/accounts/ui_modal_apple_sign_in.hpp"
 #include "core/accounts/ui_modal_connect.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
@@ -29,15 +30,6 @@ std::string ConnectivityTerm(std::string_view key) {
 
 void Show(const Weak<SceneObject>& part, bool shown) {
     if (SceneObject* live = part.Get()) live->SetActive(shown);
-}
-
-// The kit's bracket codes ("[b]", "[url=...]") have no escape: a name loses its brackets rather
-// than turning into markup.
-std::string PlainKitText(std::string text) {
-    for (char& c : text) {
-        if (c == '[' || c == ']') c = ' ';
-    }
-    return text;
 }
 
 SceneObject* Place(const std::string& name, SceneObject* parent, Vector3 at) {
@@ -142,7 +134,7 @@ void UIConnectivityOptions::RefreshFacebookOptions() {
     const auto& name = Game::Instance().m_FBUserName;
     if (linked && name && !name->empty()) {
         if (WidgetLabel* label = facebookOptions.loggedInUserName.Get())
-            label->text = "You are logged in as " + PlainKitText(*name);
+            label->text = "You are logged in as " + Utils::EscapeWidgetText(*name);
     }
 }
 

@@ -16,4 +16,14 @@ std::string EscapeRichText(std::string_view text) {
     return out;
 }
 
+std::string EscapeWidgetText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '[') out += '[';
+        out += c;
+    }
+    return out;
+}
+
 }  // namespace bluegray::Utils

@@ -9,6 +9,11 @@
 //   line breaks and non-ASCII text included, passes unchanged.
 // - Escape once, at the point where the outside text meets the markup; escaping twice shows the
 //   markup of the first escape.
+// - The older widget kit's labels read codes of their own in square brackets (a link
+//   "[url=...]...[/url]", see platform/widgetkit/widget.hpp) and no "<" tags: outside text shown
+//   in such a label goes through EscapeWidgetText instead, which doubles each "[" (the label shows
+//   "[[" as one "["), so that no code can start in it. The same rules hold; an escaped text is
+//   shown text, never an address inside "[url=...]".
 #pragma once
 
 #include <string>
@@ -17,5 +22,6 @@
 namespace bluegray::Utils {
 
 std::string EscapeRichText(std::string_view text);
+std::string EscapeWidgetText(std::string_view text);
 
 }  // namespace bluegray::Utils

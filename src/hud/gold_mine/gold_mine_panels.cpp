@@ -174,7 +174,7 @@ void GoldMineFriends::ApplyFriendWaits() {
 
 void UIFBFriendListing::Set(const FBUser& user) {
     currentFBUser = user;
-    SetText(userName, user.UserName());
+    SetText(userName, Utils::EscapeWidgetText(user.UserName()));
     Weak<UIFBFriendListing> self(this);
     StartRoutine(LoadPictureURL(user.UserPictureURL(), [self](std::optional<Texture> texture) {
         UIFBFriendListing* row = self.Get();
@@ -428,7 +428,7 @@ void UIReceivedGoldListing::APICallback(const FacebookGraphResult& result) {
     if (error) return;
     const FBUser sender = FBUser(parsed);
     SetText(title, Utils::ReplaceAll(Term("FriendSentGold"), "{FRIEND_NAME}",
-                                     Utils::EscapeRichText(sender.UserName())));
+                                     Utils::EscapeWidgetText(sender.UserName())));
     Weak<UIReceivedGoldListing> self(this);
     StartRoutine(LoadPictureURL(sender.UserPictureURL(), [self](std::optional<Texture> texture) {
         UIReceivedGoldListing* row = self.Get();

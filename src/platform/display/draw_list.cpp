@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -481,6 +483,12 @@ class Builder {
         }
     }
 
+    // A label's shown characters: its own text where no code changes it, else a copy kept in the list.
+    std::string_view ShownLabelText(const WidgetLabel& label) {
+        if (!label.readsCodes || label.text.find('[') == std::string::npos) return label.text;
+        return out_.texts.emplace_back(label.ShownText());
+    }
+
     void DrawWidgets(const Batch& batch) {
         layer_ = &batch;
         std::vector<WidgetEntry> widgets = batch.widgets;
@@ -504,7 +512,9 @@ class Builder {
                 style.fontSize = static_cast<float>(label->fontSize);
                 style.scale = std::fabs(WidgetTransform::WorldScale(widget.Object()).y);
                 style.alignment = Text::Alignment::Center;
-                Write(corners, label->text, style, WithAlpha(widget.color, alpha), entry.clip, label);
+                style.richText = false;
+                Write(corners, ShownLabelText(*label), style, WithAlpha(widget.color, alpha), entry.clip,
+                      label);
             }
         }
     }

@@ -17,7 +17,9 @@
 // - Clipping: a Mask or RectMask2D clips its children to its rectangle, a ScrollRect its children to
 //   its viewport, a widget-kit scroll view its content to its view; nested clips intersect.
 // - Texts refer to the components' own strings: a list is valid until the scene next changes
-//   (the next engine step), and is rebuilt for every frame.
+//   (the next engine step), and is rebuilt for every frame. A widget-kit label is drawn as the
+//   characters it shows (its codes read, see platform/widgetkit/widget.hpp), kept in the list, and
+//   no canvas tag in it is read.
 // - Pictures (images and widget-kit sprites with a sprite name) have no art yet. Each is filled with
 //   its colour toned so that the texts lying on it stay legible: darkened under light texts, kept
 //   under dark ones, half-darkened under none. Its sprite's name is written on it, small and dimmed,
@@ -29,6 +31,8 @@
 #pragma once
 
 #include <array>
+#include <deque>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -76,10 +80,14 @@ struct DrawList {
     Color background{0.08f, 0.09f, 0.11f, 1};  // behind everything
     std::vector<DrawCommand> commands;
     std::vector<Rect> clips;
+    // Texts made for this frame that commands refer to (a label's shown characters); a deque keeps
+    // each in place as more are added.
+    std::deque<std::string> texts;
 
     void Clear() {
         commands.clear();
         clips.clear();
+        texts.clear();
     }
 };
 

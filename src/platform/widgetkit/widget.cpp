@@ -12,14 +12,8 @@
 namespace bluegray {
 namespace {
 
-struct LabelLink {
-    std::string url;
-    int first = 0;
-    int count = 0;
-};
-
 struct LabelLayout {
-    std::vector<LabelLink> links;
+    std::vector<WidgetLabelText::Link> links;
     std::vector<std::pair<int, int>> cells;  // row and column of each shown character; -1 for a break
     Vector2 upperLeft;
     float cellWidth = 0;
@@ -27,6 +21,10 @@ struct LabelLayout {
     int columns = 1;
     int rows = 0;
 };
+
+bool StartsLabelCharacter(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
 
 LabelLayout LayOutLabel(const WidgetLabel& label) {
     LabelLayout layout;
@@ -38,27 +36,13 @@ LabelLayout LayOutLabel(const WidgetLabel& label) {
     if (layout.cellWidth <= 0 || layout.cellHeight <= 0) return layout;
     layout.columns = std::max(1, static_cast<int>(std::floor(bounds.width / layout.cellWidth)));
     layout.rows = std::max(0, static_cast<int>(std::floor(bounds.height / layout.cellHeight)));
-    const std::string_view text = label.text;
+    WidgetLabelText read =
+        label.readsCodes ? ReadWidgetLabelCodes(label.text) : WidgetLabelText{label.text, {}};
+    layout.links = std::move(read.links);
     int row = 0;
     int column = 0;
-    int shown = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        if (text.compare(at, 5, "[url=") == 0) {
-            const std::size_t close = text.find(']', at);
-            if (close != std::string_view::npos) {
-                layout.links.push_back({std::string(text.substr(at + 5, close - at - 5)), shown, 0});
-                at = close + 1;
-                continue;
-            }
-        }
-        if (text.compare(at, 6, "[/url]") == 0 && !layout.links.empty()) {
-            layout.links.back().count = shown - layout.links.back().first;
-            at += 6;
-            continue;
-        }
-        const char c = text[at++];
-        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;  // inside a character
-        ++shown;
+    for (const char c : read.shown) {
+        if (!StartsLabelCharacter(c)) continue;
         if (c == '\n') {
             layout.cells.emplace_back(-1, -1);
             ++row;
@@ -70,10 +54,6 @@ LabelLayout LayOutLabel(const WidgetLabel& label) {
             column = 0;
         }
         layout.cells.emplace_back(row, column++);
-    }
-    // A link left open runs to the end of the text.
-    if (!layout.links.empty() && layout.links.back().count == 0) {
-        layout.links.back().count = shown - layout.links.back().first;
     }
     return layout;
 }
@@ -175,15 +155,59 @@ Rect Widget::BoundsRelativeTo(const SceneObject* ancestor) const {
 
 namespace bluegray {
 
+WidgetLabelText ReadWidgetLabelCodes(std::string_view text) {
+    static constexpr std::string_view kOpen = "[url=";
+    static constexpr std::string_view kClose = "[/url]";
+    WidgetLabelText read;
+    read.shown.reserve(text.size());
+    int shown = 0;
+    bool open = false;
+    const auto end = [&] {
+        if (open) read.links.back().count = shown - read.links.back().first;
+        open = false;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.compare(at, 2, "[[") == 0) {
+            read.shown += '[';
+            ++shown;
+            at += 2;
+            continue;
+        }
+        if (text.compare(at, kOpen.size(), kOpen) == 0) {
+            if (const std::size_t close = text.find(']', at); close != std::string_view::npos) {
+                end();
+                const std::size_t from = at + kOpen.size();
+                read.links.push_back({std::string(text.substr(from, close - from)), shown, 0});
+                open = true;
+                at = close + 1;
+                continue;
+            }
+        }
+        if (open && text.compare(at, kClose.size(), kClose) == 0) {
+            end();
+            at += kClose.size();
+            continue;
+        }
+        const char c = text[at++];
+        read.shown += c;
+        if (StartsLabelCharacter(c)) ++shown;
+    }
+    end();
+    return read;
+}
+
+std::string WidgetLabel::ShownText() const {
+    return readsCodes ? ReadWidgetLabelCodes(text).shown : text;
+}
+
 void WidgetLabel::ResizeHeightToText() {
     const float cellWidth = static_cast<float>(fontSize) * 0.5f;
     const int columns =
         cellWidth > 0 ? std::max(1, static_cast<int>(static_cast<float>(Width()) / cellWidth)) : 1;
     int lines = 1;
     int column = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+    for (const char c : ShownText()) {
+        if (!StartsLabelCharacter(c)) continue;
         if (c == '\n') {
             ++lines;
             column = 0;
@@ -207,7 +231,7 @@ std::string WidgetLabel::GetUrlAtPosition(Vector2 worldPoint) const {
     for (std::size_t i = 0; i < layout.cells.size(); ++i) {
         if (layout.cells[i] != std::pair{row, column}) continue;
         const int character = static_cast<int>(i);
-        for (const LabelLink& link : layout.links) {
+        for (const WidgetLabelText::Link& link : layout.links) {
             if (character >= link.first && character < link.first + link.count) return link.url;
         }
         return {};
@@ -218,7 +242,7 @@ std::string WidgetLabel::GetUrlAtPosition(Vector2 worldPoint) const {
 std::optional<Vector2> WidgetLabel::UrlScreenPoint(int index) const {
     const LabelLayout layout = LayOutLabel(*this);
     if (index < 0 || index >= static_cast<int>(layout.links.size())) return std::nullopt;
-    const LabelLink& link = layout.links[static_cast<std::size_t>(index)];
+    const WidgetLabelText::Link& link = layout.links[static_cast<std::size_t>(index)];
     for (int c = link.first; c < link.first + link.count; ++c) {
         const auto [row, column] = layout.cells[static_cast<std::size_t>(c)];
         if (row < 0) continue;

@@ -9,6 +9,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace bluegray {
 
@@ -76,15 +78,39 @@ class Widget : public Component {
 Rect CalculateRelativeWidgetBounds(const SceneObject& relativeTo, const SceneObject& content,
                                    bool considerInactive = false);
 
-// A label's text may hold web links as "[url=ADDRESS]shown text[/url]"; the other bracket codes of
-// the kit ("[b]", "[-]", "[FF0000]", ...) are left in the text as written. Without a font the
-// characters are laid out as for canvas texts: one cell of half the font size by 1.2 times the font
-// size each, filling lines from the upper-left corner and breaking at "\n" and where a line is full.
+// The codes a widget-kit label reads in its text: "[url=ADDRESS]shown text[/url]" marks a web link,
+// and "[[" shows one literal "[" (so that text from players, escaped by Utils::EscapeWidgetText,
+// shows as typed and opens no code). The other bracket codes of the kit ("[b]", "[-]", "[FF0000]",
+// ...) are not read: they show as written, like any other text. Canvas tags ("<b>") are not read
+// either.
+//
+// Points of attention:
+// - A "[url=" without its "]" and a "[/url]" with no link open show as written.
+// - A link opened while another is open ends the other there; a link never closed runs to the end.
+// - Links count shown characters (UTF-8 code points, line breaks included).
+struct WidgetLabelText {
+    struct Link {
+        std::string url;
+        int first = 0;  // the first shown character
+        int count = 0;
+    };
+    std::string shown;  // the characters shown, codes taken out
+    std::vector<Link> links;
+};
+WidgetLabelText ReadWidgetLabelCodes(std::string_view text);
+
+// Without a font the characters are laid out as for canvas texts: one cell of half the font size
+// by 1.2 times the font size each, filling lines from the upper-left corner and breaking at "\n"
+// and where a line is full.
 class WidgetLabel final : public Widget {
   public:
     std::string text;
     int fontSize = 20;
+    // Whether the kit's codes in `text` are read; an input's label shows what was typed as it is.
+    bool readsCodes = true;
 
+    // The characters the label shows: `text` with its codes read.
+    std::string ShownText() const;
     // Sets the height to the lines the text takes at the label's width (one line for an empty text).
     void ResizeHeightToText();
     // The address of the link whose characters lie under the point (in the kit's root space), or

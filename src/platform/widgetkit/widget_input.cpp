@@ -65,7 +65,11 @@ void WidgetInput::OnDisable() {
 }
 
 void WidgetInput::Show() {
-    if (WidgetLabel* shown = label.Get()) shown->text = value_;
+    // What was typed shows as it is: "[url=...]" typed is no link.
+    if (WidgetLabel* shown = label.Get()) {
+        shown->readsCodes = false;
+        shown->text = value_;
+    }
 }
 
 }  // namespace bluegray

@@ -1,6 +1,7 @@
 // A widget-kit text input: a tap selects it, characters typed while it is selected go to the end
 // of its text (up to its character limit), and every change of the text runs its change callbacks
-// and shows the text on its label. Only one input is selected at a time. Main thread only.
+// and shows the text on its label, as typed (the label reads no codes). Only one input is selected
+// at a time. Main thread only.
 //
 // Points of attention:
 // - The limit counts UTF-16 units of whole characters; a character that would pass it is dropped.

@@ -718,7 +718,7 @@ class Checker {
             } else if (const auto* label = at.GetComponent<WidgetLabel>();
                        label != nullptr && label->Enabled()) {
                 ++labels;
-                shown = shown || !Trimmed(label->text).empty();
+                shown = shown || !Trimmed(label->ShownText()).empty();
             }
             for (const SceneObject* child : at.Children()) visit(*child, false);
         };

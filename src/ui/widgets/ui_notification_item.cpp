@@ -1,9 +1,11 @@
 #include "ui/widgets/ui_notification_item.hpp"
 
+#include "foundation/text/rich_text.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_grid.hpp"
+#include "platform/widgets/rich_text.hpp"
 #include "ui/core/interface_hooks.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
@@ -12,6 +14,12 @@ namespace {
 
 bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
+}
+
+// A toast's texts are written for the canvas toast, in rich text with outside text escaped for it;
+// a widget-kit toast shows the characters the canvas one would, escaped for the kit's codes.
+std::string ToastKitText(const std::string& richText) {
+    return Utils::EscapeWidgetText(ParseRichText(richText).visible);
 }
 
 void FadeAndClear(SceneObject& toast, float duration) {
@@ -30,8 +38,8 @@ void UINotificationItem::RetargetCopiedReferences(const SceneObject& originalRoo
 
 void UINotificationItem::Set(const std::string& notificationTitle, const std::string& notificationDescription,
                              const std::string& iconName) {
-    if (WidgetLabel* t = title.Get()) t->text = notificationTitle;
-    if (WidgetLabel* d = description.Get()) d->text = notificationDescription;
+    if (WidgetLabel* t = title.Get()) t->text = ToastKitText(notificationTitle);
+    if (WidgetLabel* d = description.Get()) d->text = ToastKitText(notificationDescription);
     std::string sprite = iconName;
     if (iconName == "advisor_circle") {
         const auto& user = Game::Instance().m_User;
@@ -71,7 +79,7 @@ void UINotificationItemWRewards::Set(const std::string& _title, const RewardList
 
 void UINotificationItemWRewards::Fill(const std::string& _title, const RewardList& rewards,
                                       const std::string& iconName, bool speedUpRule) {
-    if (WidgetLabel* t = title.Get()) t->text = _title;
+    if (WidgetLabel* t = title.Get()) t->text = ToastKitText(_title);
     if (WidgetSprite* i = icon.Get()) i->spriteName = iconName;
     WidgetGrid* layout = grid.Get();
     const SceneObject* entryTemplate = rewardItemPrefab.Get();
@@ -82,7 +90,7 @@ void UINotificationItemWRewards::Fill(const std::string& _title, const RewardLis
             if (auto* label = entry->GetComponentInChildren<WidgetLabel>(true)) {
                 label->text = speedUpRule
                                   ? UIComponentNotificationReward::AmountText(reward.first, reward.second)
-                                  : reward.second;
+                                  : ToastKitText(reward.second);
             }
             if (auto* sprite = entry->GetComponentInChildren<WidgetSprite>(true)) {
                 const bool commander = Contains(reward.first, "commander_equipment_") ||

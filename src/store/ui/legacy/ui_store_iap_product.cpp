@@ -8,6 +8,7 @@
 
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "model/state/texts.hpp"
 #include "platform/loop/engine.hpp"
@@ -113,7 +114,7 @@ void UIStoreIAPProduct::Set(std::shared_ptr<IAPStoreProduct> sp2, SceneObject* m
         info = Utils::ReplaceAll(info, "{DAYS}", std::to_string(pack.DaysSubscription));
         SetLabel(infoLabel, Utils::ReplaceAll(info, "{TOTAL_GOLD}", total));
     } else {
-        SetLabel(titleLabel, pack.PackName);
+        SetLabel(titleLabel, Utils::EscapeWidgetText(pack.PackName));
     }
 
     Widget* listing = Object().GetComponent<Widget>();
@@ -216,7 +217,7 @@ void UIStoreIAPProductAssetBundle::Set(std::shared_ptr<IAPStoreProduct> sp2, Sce
                                        bool shouldUpdateSize) {
     UIStoreIAPProduct::Set(std::move(sp2), moreButton, shouldUpdateSize);
     if (!storeProduct) return;
-    if (isWinterPromo) SetLabel(secondTitle, storeProduct->PackName);
+    if (isWinterPromo) SetLabel(secondTitle, Utils::EscapeWidgetText(storeProduct->PackName));
     const std::string_view product = storeProduct->ProductId;
     if (product == kPromotion350) SetLabel(bonusLabel, "+350% " + texts::Term("BonusItemsStore"));
     if (product == kPromotion370) SetLabel(bonusLabel, "+370% " + texts::Term("BonusItemsStore"));

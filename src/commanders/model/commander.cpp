@@ -121,6 +121,7 @@ void ReadSkills(const JsonNode& skills, std::vector<Commander::Skill>& list) {
         if (const JsonNode* maxLevel = Member(value, "maxLevel"))
             skill.maxlevels = Int(maxLevel, "skill maxLevel");
         if (const JsonNode* levels = Member(value, "levels"); levels != nullptr && levels->is_object()) {
+            skill.levels.reserve(levels->as_object().size());
             for (const auto& level : levels->as_object())
                 skill.levels.push_back(tolerant_json::Float(&level.value(), "skill level"));
         }
@@ -370,7 +371,7 @@ std::int32_t Commander::GetSkillUnlockOthersLevel(std::int32_t skillId) const {
 
 std::map<std::int32_t, std::int32_t> Commander::GetSkillUnlockedBy(std::int32_t skillId) const {
     const Skill* skill = SkillAt(skillId);
-    return skill != nullptr ? skill->unlockBy : std::map<std::int32_t, std::int32_t>{};
+    return skill != nullptr ? skill->unlockBy.ToMap() : std::map<std::int32_t, std::int32_t>{};
 }
 
 float Commander::GetSkillReward(std::int32_t skillId, std::int32_t level) const {

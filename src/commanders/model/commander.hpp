@@ -24,6 +24,7 @@
 #include "commanders/model/commander_extra_item_slot.hpp"
 #include "commanders/model/commander_source.hpp"
 #include "commanders/model/commander_talent.hpp"
+#include "commanders/model/compact_map.hpp"
 #include "commanders/model/hero_skill_types.hpp"
 #include "foundation/text/player_side.hpp"
 #include "platform/assets/assets.hpp"
@@ -58,8 +59,8 @@ class Commander final : public HeroSkillTypes::SkillOwner {
     };
     struct Skill {
         std::int32_t bonusType = 0;
-        std::vector<float> levels;                      // level k is entry k - 1
-        std::map<std::int32_t, std::int32_t> unlockBy;  // prerequisite skill id to level
+        std::vector<float> levels;                        // level k is entry k - 1
+        CompactMap<std::int32_t, std::int32_t> unlockBy;  // prerequisite skill id to level
         std::int32_t maxlevels = 0;
         // The level of this skill the others require of it, never above maxlevels; 0 when none does.
         std::int32_t minLevelUnlock = 0;

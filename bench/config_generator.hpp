@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace bluegray::bench {
 
@@ -81,8 +85,122 @@ inline std::string GeneratedItem(int id) {
     return out;
 }
 
-// Shaped like a production document (see above). `scale` 1 gives about 25 MB.
-inline std::string GenerateConfiguration(double scale) {
+// How the commanders' table grows with the world: by default a few hundred commanders of 40 levels,
+// 6 skills and 2 talents each at scale 1 (a small share of the document); a live world's commanders
+// carry 60 levels, some 30 skills of 10 levels with their prerequisites, 4 talents of 10 levels and
+// 5 ranks, and are many, so that theirs is the largest table.
+struct ConfigurationShape {
+    int commanders = 400;  // at scale 1
+    bool liveCommanders = false;
+};
+
+// The shape of a live world: hundreds of commanders at a few megabytes, their table about 70 % of
+// the document.
+inline ConfigurationShape LiveWorldShape() {
+    return ConfigurationShape{4000, true};
+}
+
+inline std::string SmallCommander(int c) {
+    static constexpr std::array<const char*, 3> specs = {"Infantry", "Cavalry", "Artillery"};
+    return R"({"countryCode":"US","rarity":)" + Number(1 + c % 4) + R"(,"spec":")" +
+           specs[static_cast<std::size_t>(c) % 3] + R"(","maxLevel":40,"levels":)" +
+           ObjectOf(
+               40,
+               [](int l) {
+                   return R"({"requiredXp":)" + Number(100 * (l + 1) * (l + 1)) +
+                          R"(,"rewards":{"sp":1,"power":)" + Number(50 * (l + 1)) +
+                          R"(},"totalSkillPoints":)" + Number(l + 1) + R"(,"totalPower":)" +
+                          Number(500 + 50 * (l + 1)) + "}";
+               },
+               1) +
+           R"(,"skills":)" +
+           ObjectOf(
+               6,
+               [](int k) {
+                   return R"({"bonusType":)" + Number(1 + k * 3) +
+                          R"(,"maxLevel":5,"levels":{"1":1.5,"2":3,"3":4.5,"4":6,"5":7.5}})";
+               },
+               1) +
+           R"(,"talents":)" +
+           ObjectOf(
+               2,
+               [c](int t) {
+                   return R"({"item":)" + Number(kFirstGeneratedItem + (2 * c + t) % 1000) +
+                          R"(,"maxLevel":3,"levels":)" +
+                          ObjectOf(
+                              3,
+                              [](int l) {
+                                  return R"({"requirements":)" + Number(50 + 30 * l) +
+                                         R"(,"bonuses":{"13":)" + Number(2 + 2 * l) +
+                                         R"(},"benefits":{"marchSize":)" + Number(100 + 100 * l) + "}}";
+                              },
+                              1) +
+                          "}";
+               },
+               1) +
+           R"(,"maxRank":2,"ranks":{"1":{"level":20,"pointsRequired":10},"2":{"level":40,"pointsRequired":25}}})";
+}
+
+inline std::string LiveCommander(int c) {
+    static constexpr std::array<const char*, 3> specs = {"Infantry", "Cavalry", "Artillery"};
+    // Skills 1 to 60 are the types that exist; each commander has about half of them, each after
+    // the one before it in its tree.
+    const int first = 1 + c % 30;
+    return R"({"countryCode":"US","rarity":)" + Number(1 + c % 4) + R"(,"spec":")" +
+           specs[static_cast<std::size_t>(c) % 3] + R"(","maxLevel":60,"levels":)" +
+           ObjectOf(
+               60,
+               [](int l) {
+                   return R"({"requiredXp":)" + Number(100 * (l + 1) * (l + 1)) +
+                          R"(,"rewards":{"sp":1,"power":)" + Number(50 * (l + 1)) +
+                          R"(},"totalSkillPoints":)" + Number(l + 1) + R"(,"totalPower":)" +
+                          Number(500 + 50 * (l + 1)) + "}";
+               },
+               1) +
+           R"(,"skills":)" +
+           ObjectOf(
+               30,
+               [first](int k) {
+                   std::string skill =
+                       R"({"bonusType":)" + Number(1 + (first + k) % 40) + R"(,"maxLevel":10,"levels":)" +
+                       ObjectOf(
+                           10, [](int l) { return Number(l + 1) + "." + Number(5 * (l % 2)); }, 1);
+                   if (k > 0)
+                       skill +=
+                           R"(,"unlockedBy":{")" + Number(first + k - 1) + R"(":)" + Number(1 + k % 5) + "}";
+                   return skill + "}";
+               },
+               first) +
+           R"(,"talents":)" +
+           ObjectOf(
+               4,
+               [c](int t) {
+                   return R"({"item":)" + Number(kFirstGeneratedItem + (4 * c + t) % 1000) +
+                          R"(,"maxLevel":10,"levels":)" +
+                          ObjectOf(
+                              10,
+                              [](int l) {
+                                  return R"({"requirements":)" + Number(50 + 30 * l) +
+                                         R"(,"bonuses":{"13":)" + Number(2 + 2 * l) +
+                                         R"(},"benefits":{"marchSize":)" + Number(100 + 100 * l) + "}}";
+                              },
+                              1) +
+                          "}";
+               },
+               1) +
+           R"(,"maxRank":5,"ranks":)" +
+           ObjectOf(
+               5,
+               [](int r) {
+                   return R"({"level":)" + Number(12 * (r + 1)) + R"(,"pointsRequired":)" +
+                          Number(10 + 15 * r) + "}";
+               },
+               1) +
+           "}";
+}
+
+// Shaped like a production document (see above). `scale` 1 gives about 25 MB of the default shape.
+inline std::string GenerateConfiguration(double scale, const ConfigurationShape& shape = {}) {
     const auto n = [scale](int count) { return std::max(1, static_cast<int>(count * scale)); };
     const int items = n(90000);
     std::string doc = "{";
@@ -240,53 +358,10 @@ inline std::string GenerateConfiguration(double scale) {
                },
                1) +
            "}";
-    // The commanders, each with its levels, skills, talents and ranks.
-    doc +=
-        R"(,"commanders":)" +
-        ObjectOf(
-            n(400),
-            [](int c) {
-                static constexpr std::array<const char*, 3> specs = {"Infantry", "Cavalry", "Artillery"};
-                return R"({"countryCode":"US","rarity":)" + Number(1 + c % 4) + R"(,"spec":")" +
-                       specs[static_cast<std::size_t>(c) % 3] + R"(","maxLevel":40,"levels":)" +
-                       ObjectOf(
-                           40,
-                           [](int l) {
-                               return R"({"requiredXp":)" + Number(100 * (l + 1) * (l + 1)) +
-                                      R"(,"rewards":{"sp":1,"power":)" + Number(50 * (l + 1)) +
-                                      R"(},"totalSkillPoints":)" + Number(l + 1) + R"(,"totalPower":)" +
-                                      Number(500 + 50 * (l + 1)) + "}";
-                           },
-                           1) +
-                       R"(,"skills":)" +
-                       ObjectOf(
-                           6,
-                           [](int k) {
-                               return R"({"bonusType":)" + Number(1 + k * 3) +
-                                      R"(,"maxLevel":5,"levels":{"1":1.5,"2":3,"3":4.5,"4":6,"5":7.5}})";
-                           },
-                           1) +
-                       R"(,"talents":)" +
-                       ObjectOf(
-                           2,
-                           [c](int t) {
-                               return R"({"item":)" + Number(kFirstGeneratedItem + (2 * c + t) % 1000) +
-                                      R"(,"maxLevel":3,"levels":)" +
-                                      ObjectOf(
-                                          3,
-                                          [](int l) {
-                                              return R"({"requirements":)" + Number(50 + 30 * l) +
-                                                     R"(,"bonuses":{"13":)" + Number(2 + 2 * l) +
-                                                     R"(},"benefits":{"marchSize":)" + Number(100 + 100 * l) +
-                                                     "}}";
-                                          },
-                                          1) +
-                                      "}";
-                           },
-                           1) +
-                       R"(,"maxRank":2,"ranks":{"1":{"level":20,"pointsRequired":10},"2":{"level":40,"pointsRequired":25}}})";
-            },
-            1);
+    // The commanders, each with its levels, skills, talents and ranks: a few hundred of the small
+    // kind, or those of a live world (see ConfigurationShape).
+    doc += R"(,"commanders":)" + (shape.liveCommanders ? ObjectOf(n(shape.commanders), LiveCommander, 1)
+                                                       : ObjectOf(n(shape.commanders), SmallCommander, 1));
     // The map's monsters and forts by level, what the resource tiles give, the kingdoms by id.
     doc += R"(,"newMonsters":)" + TargetsByLevel(n(250), 10, 30, [](int m, int l) {
                return R"({"type":)" + Number(1 + l % 3) + R"(,"troops":{"1":{"1":)" + Number(200 * (l + 1)) +
@@ -341,12 +416,53 @@ inline std::string GenerateConfiguration(double scale) {
 
 // A generated configuration of about `megabytes` (10^6 bytes): the document grows in a straight line
 // with the scale past its fixed tables, so two small ones give the scale.
-inline std::string GenerateConfigurationOf(double megabytes) {
-    const double small = static_cast<double>(GenerateConfiguration(0.02).size());
-    const double large = static_cast<double>(GenerateConfiguration(0.04).size());
+inline std::string GenerateConfigurationOf(double megabytes, const ConfigurationShape& shape = {}) {
+    const double small = static_cast<double>(GenerateConfiguration(0.02, shape).size());
+    const double large = static_cast<double>(GenerateConfiguration(0.04, shape).size());
     const double perScale = (large - small) / 0.02;
     const double fixed = small - 0.02 * perScale;
-    return GenerateConfiguration(std::max(0.0, (megabytes * 1e6 - fixed) / perScale));
+    return GenerateConfiguration(std::max(0.0, (megabytes * 1e6 - fixed) / perScale), shape);
+}
+
+// Each top-level member of a generated document (one JSON object, as made above: keys without
+// escapes) as its key and the size of its value's text, in document order.
+inline std::vector<std::pair<std::string, std::size_t>> TableSizes(std::string_view doc) {
+    std::vector<std::pair<std::string, std::size_t>> tables;
+    int depth = 0;
+    bool inString = false;
+    std::size_t keyStart = 0;
+    std::size_t valueStart = 0;
+    std::string key;
+    const auto close = [&](std::size_t end) {
+        if (!key.empty()) tables.emplace_back(std::move(key), end - valueStart);
+        key.clear();
+    };
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+        const char ch = doc[i];
+        if (inString) {
+            if (ch == '\\') {
+                ++i;
+            } else if (ch == '"') {
+                inString = false;
+                if (depth == 1 && key.empty() && valueStart <= keyStart)
+                    key = std::string(doc.substr(keyStart, i - keyStart));
+            }
+            continue;
+        }
+        if (ch == '"') {
+            inString = true;
+            keyStart = i + 1;
+        } else if (ch == ':' && depth == 1) {
+            valueStart = i + 1;
+        } else if (ch == ',' && depth == 1) {
+            close(i);
+        } else if (ch == '{' || ch == '[') {
+            ++depth;
+        } else if (ch == '}' || ch == ']') {
+            if (--depth == 0) close(i);
+        }
+    }
+    return tables;
 }
 
 }  // namespace bluegray::bench

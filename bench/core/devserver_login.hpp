@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "../config_generator.hpp"
@@ -67,11 +68,13 @@ inline std::optional<Server> FindServer() {
 // place of its fixture while this object lives. A client that sends `version` gets no configuration.
 class GeneratedGateReply {
   public:
-    GeneratedGateReply(const Server& server, double megabytes, const std::string& version)
+    GeneratedGateReply(const Server& server, double megabytes, const std::string& version,
+                       const ConfigurationShape& shape = {})
         : file_(server.stateDir / "fixtures" / "queryEntry.json") {
         std::filesystem::create_directories(file_.parent_path());
-        const std::string config = GenerateConfigurationOf(megabytes);
+        const std::string config = GenerateConfigurationOf(megabytes, shape);
         configBytes_ = config.size();
+        tables_ = TableSizes(config);
         std::ofstream out(file_, std::ios::binary);
         out << R"({"code":200,"host":"","port":0,"configMd5Json":")" << version << R"(","config":)" << config
             << "}";
@@ -83,10 +86,13 @@ class GeneratedGateReply {
     GeneratedGateReply(const GeneratedGateReply&) = delete;
     GeneratedGateReply& operator=(const GeneratedGateReply&) = delete;
     std::size_t ConfigBytes() const { return configBytes_; }
+    // Each table of the configuration and the size of its text.
+    const std::vector<std::pair<std::string, std::size_t>>& Tables() const { return tables_; }
 
   private:
     std::filesystem::path file_;
     std::size_t configBytes_ = 0;
+    std::vector<std::pair<std::string, std::size_t>> tables_;
 };
 
 // A data folder made for the benchmark and removed with it.

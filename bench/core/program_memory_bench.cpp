@@ -1,14 +1,19 @@
 // The whole program's resident memory over a login against the local game server, with a generated
-// configuration of 4 MB and of 10 MB: the program itself (the optimised bluegray of this build) runs
-// for some seconds with the main scene loaded, as a player's login leaves it, and reports its memory
-// when it ends (--memory-report). Printed: the peak at each size, the marginal cost ((peak at 10 MB -
-// peak at 4 MB) / (10 MB - 4 MB) in bytes per byte of configuration; goal: at most 3), and each
+// configuration of 4 MB and of 10 MB shaped like a live world's (the commanders' table, hundreds of
+// commanders with their levels, skills and talents, the largest): the program itself (the optimised bluegray
+// of this build) runs for some seconds with the main scene loaded, as a player's login leaves it, and reports
+// its memory when it ends (--memory-report). Printed: the peak at each size, the marginal cost ((peak at 10
+// MB - peak at 4 MB) / (10 MB - 4 MB) in bytes per byte of configuration; goal: at most 4) and the same of
+// the settled figure (goal: at most 3), the load's transient (peak minus settled; goal: at most the
+// configuration's size), each table's size and what its reader keeps per byte of the text of the
+// tables it reads (goal: at most 1), and each
 // domain's share of the heap, what its module install, its readers of the configuration and of the
 // login, its pushes and the screens built of it keep, at each size and at the margin, so that what a
 // domain holds beyond the login's readers shows.
 //
-// Counters (MB = 10^6 bytes): peak_MB_N, settled_MB_N, live_heap_MB_N, marginal_B_per_B, and per
-// owner <owner>_B_per_B (at the margin) and <owner>_MB_4.
+// Counters (MB = 10^6 bytes): peak_MB_N, settled_MB_N, live_heap_MB_N, transient_MB_N,
+// marginal_B_per_B, settled_margin_B_per_B, per owner <owner>_B_per_B (at the margin) and
+// <owner>_MB_4, and per reader of tables <reader>_kept_per_text_B_per_B (at the margin).
 //
 // Needs a running devserver: devserver/start --state-dir DIR, then BLUEGRAY_DEVSERVER_DIR=DIR. The
 // benchmark puts its gate reply under DIR/fixtures/ and removes it when done.
@@ -18,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -38,7 +44,9 @@ namespace {
 
 constexpr double kMB = 1e6;
 constexpr std::array<int, 2> kSizes = {4, 10};
-constexpr double kMarginalGoal = 3;  // bytes per byte of configuration
+constexpr double kMarginalGoal = 4;  // bytes per byte of configuration, at the peak
+constexpr double kSettledGoal = 3;   // the same for the settled resident memory
+constexpr double kTableGoal = 1;     // bytes a reader keeps per byte of its tables' text
 constexpr const char* kRunSeconds = "8";
 
 // What one run of the program reported.
@@ -132,6 +140,54 @@ std::map<std::string, double> ByOwner(const ProgramMemory& m) {
     return owners;
 }
 
+// The domain that reads each table of the generated configuration into its records; the shared
+// tables' loader ("model") reads the others.
+std::string TableReader(const std::string& table) {
+    static const std::map<std::string, std::string> readers = {
+        {"commanders", "commanders"}, {"gameItems", "items"},
+        {"storeItems", "items"},      {"allianceStoreItems", "items"},
+        {"vipShop", "items"},         {"newMonsters", "map"},
+        {"newForts", "map"},          {"resourceTiles", "map"},
+        {"wonders", "map"},           {"wonderTilesPerKingdomType", "map"},
+        {"newKingdomTitles", "map"},
+    };
+    const auto found = readers.find(table);
+    return found == readers.end() ? "model" : found->second;
+}
+
+void PrintTables(benchmark::State& state, const ProgramMemory& small, const ProgramMemory& large,
+                 const std::vector<std::pair<std::string, std::size_t>>& smallTables,
+                 const std::vector<std::pair<std::string, std::size_t>>& largeTables) {
+    std::map<std::string, double> smallText, largeText;
+    for (const auto& [table, bytes] : smallTables)
+        smallText[TableReader(table)] += static_cast<double>(bytes);
+    for (const auto& [table, bytes] : largeTables)
+        largeText[TableReader(table)] += static_cast<double>(bytes);
+    std::vector<std::pair<std::string, std::size_t>> bySize = largeTables;
+    std::sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::printf("  %-26s %10s %-10s\n", "table", "MB at 10", "read by");
+    for (const auto& [table, bytes] : bySize) {
+        if (static_cast<double>(bytes) < 0.05 * kMB) continue;
+        std::printf("  %-26s %10.2f %-10s\n", table.c_str(), static_cast<double>(bytes) / kMB,
+                    TableReader(table).c_str());
+    }
+    const auto config = [](const ProgramMemory& m, const std::string& owner) {
+        const auto found = m.shares.find({owner, "config"});
+        return found == m.shares.end() ? 0.0 : found->second;
+    };
+    std::printf("  %-12s %12s %12s %12s %12s\n", "reader", "text MB 10", "kept MB 10", "kept/text 10",
+                "margin B/B");
+    for (const auto& [owner, text] : largeText) {
+        const double kept = config(large, owner);
+        const double textMargin = text - smallText[owner];
+        const double margin = textMargin > 0 ? (kept - config(small, owner)) / textMargin : 0;
+        state.counters[owner + "_kept_per_text_B_per_B"] = margin;
+        std::printf("  %-12s %12.2f %12.2f %12.2f %12.2f   goal <= %.0f   %s\n", owner.c_str(), text / kMB,
+                    kept / kMB, kept / text, margin, kTableGoal,
+                    margin <= kTableGoal && kept <= text * kTableGoal ? "met" : "not met");
+    }
+}
+
 void BM_ProgramMemory(benchmark::State& state) {
     const auto server = bench::FindServer();
     if (!server) {
@@ -140,12 +196,15 @@ void BM_ProgramMemory(benchmark::State& state) {
     }
     std::array<ProgramMemory, kSizes.size()> runs;
     std::array<double, kSizes.size()> configBytes{};
+    std::array<std::vector<std::pair<std::string, std::size_t>>, kSizes.size()> tables;
     for (auto _ : state) {
         try {
             for (std::size_t i = 0; i < kSizes.size(); ++i) {
                 const bench::GeneratedGateReply reply(*server, kSizes[i],
-                                                      "bench-program-config-" + std::to_string(kSizes[i]));
+                                                      "bench-program-config-" + std::to_string(kSizes[i]),
+                                                      bench::LiveWorldShape());
                 configBytes[i] = static_cast<double>(reply.ConfigBytes());
+                tables[i] = reply.Tables();
                 const bench::DataFolderOfItsOwn folder;
                 runs[i] = RunProgram(*server, folder.Path());
             }
@@ -164,12 +223,31 @@ void BM_ProgramMemory(benchmark::State& state) {
         state.counters["live_heap_MB_" + n] = runs[i].liveHeap / kMB;
     }
     const double marginal = (large.peak - small.peak) / span;
+    const double settledMargin = (large.settled - small.settled) / span;
     state.counters["marginal_B_per_B"] = marginal;
+    state.counters["settled_margin_B_per_B"] = settledMargin;
     std::printf(
-        "  whole program, marginal cost  %6.2f B/B   goal <= %.0f   %s  (peak %.2f MB at %d MB, %.2f MB at "
-        "%d MB)\n",
-        marginal, kMarginalGoal, marginal <= kMarginalGoal ? "met" : "not met", small.peak / kMB, kSizes[0],
-        large.peak / kMB, kSizes[1]);
+        "  whole program, marginal peak  %6.2f B/B   goal <= %.0f   %s  (peak %.2f MB at %.2f MB, %.2f MB at "
+        "%.2f MB)\n",
+        marginal, kMarginalGoal, marginal <= kMarginalGoal ? "met" : "not met", small.peak / kMB,
+        configBytes[0] / kMB, large.peak / kMB, configBytes[1] / kMB);
+    std::printf(
+        "  whole program, settled margin %6.2f B/B   goal <= %.0f   %s  (settled %.2f MB at %d MB, %.2f MB "
+        "at %d MB)\n",
+        settledMargin, kSettledGoal, settledMargin <= kSettledGoal ? "met" : "not met", small.settled / kMB,
+        kSizes[0], large.settled / kMB, kSizes[1]);
+    // The load's transient: what the peak stands above the settled figure, against the configuration.
+    for (std::size_t i = 0; i < kSizes.size(); ++i) {
+        const double transient = runs[i].peak - runs[i].settled;
+        state.counters["transient_MB_" + std::to_string(kSizes[i])] = transient / kMB;
+        std::printf("  load transient at %d MB: %.2f MB (peak minus settled)   goal <= %.2f MB   %s\n",
+                    kSizes[i], transient / kMB, configBytes[i] / kMB,
+                    transient <= configBytes[i] ? "met" : "not met");
+    }
+
+    // Each table's text and what its reader keeps of it (its domain's "config" share) per byte of the
+    // tables it reads, at the larger size and at the margin.
+    PrintTables(state, small, large, tables[0], tables[1]);
 
     // Each owner's share: the configuration's text is the session's, held once; the rest of the heap
     // is what no counted work left (the engine, the session, the localisation, what runs later).

@@ -66,8 +66,7 @@ void RegisterCommanderPortraits(const CommandersHandler& handler) {
 void ReadCommanders(const ConfigDocument& config) {
     if (!config.Has("commanders")) return;
     CommandersHandler& handler = CommandersHandler::Instance();
-    // Kept as the document's own text, decoded only if it is ever read again.
-    handler.LoadCommanders(config.KeptText(config.TableText("commanders")));
+    handler.LoadCommanders(config);
     const auto& user = Game::Instance().m_User;
     const PlayerSide side = user ? user->GetPlayerSide() : PlayerSide::North;
     std::string names;

@@ -72,7 +72,7 @@ TEST_F(CommandersModuleTest, TheConfigurationBuildsTheCommandersAndTheLogNamesTh
     EXPECT_EQ(Ports::Get<ItemCellsPort>().TalentImagePathOfTalentPart(2081),
               std::optional<std::string>(handler.GetCommander(8)->TalentImagePath()));
     EXPECT_EQ(Ports::Get<ItemCellsPort>().TalentImagePathOfTalentPart(0), std::nullopt);
-    EXPECT_EQ(handler.CommanderConfigJson.get().as_object().size(), 6u);
+    EXPECT_EQ(handler.commanders.size(), 5u);  // the table's six entries, "x" skipped; the table not kept
 
     const auto messages = log.Messages();
     const auto named = std::count_if(messages.begin(), messages.end(),

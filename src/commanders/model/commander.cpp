@@ -108,21 +108,25 @@ std::optional<std::int32_t> Whole(std::string_view text) {
     return value;
 }
 
-void ReadSkills(const JsonNode& skills, std::vector<Commander::Skill>& list) {
+void ReadSkills(const JsonNode& skills, Commander::SkillTable& list) {
     if (!skills.is_object()) return;
     for (const auto& [key, value] : skills.as_object()) {
         const std::int32_t s = KeyInt(key);
         if (s < 1 || s > kLastSkill) continue;
-        Commander::Skill& skill = list[static_cast<std::size_t>(s - 1)];
-        skill.levels.clear();
-        skill.unlockBy.clear();
-        if (const JsonNode* bonusType = Member(value, "bonusType"))
-            skill.bonusType = Int(bonusType, "skill bonusType");
-        if (const JsonNode* maxLevel = Member(value, "maxLevel"))
-            skill.maxlevels = Int(maxLevel, "skill maxLevel");
-        if (const JsonNode* levels = Member(value, "levels"); levels != nullptr && levels->is_object()) {
-            for (const auto& level : levels->as_object())
-                skill.levels.push_back(tolerant_json::Float(&level.value(), "skill level"));
+        const auto entry = static_cast<std::size_t>(s - 1);
+        {
+            Commander::Skill& skill = list.Configure(entry);
+            skill.levels.clear();
+            skill.unlockBy.clear();
+            if (const JsonNode* bonusType = Member(value, "bonusType"))
+                skill.bonusType = Int(bonusType, "skill bonusType");
+            if (const JsonNode* maxLevel = Member(value, "maxLevel"))
+                skill.maxlevels = Int(maxLevel, "skill maxLevel");
+            if (const JsonNode* levels = Member(value, "levels"); levels != nullptr && levels->is_object()) {
+                skill.levels.reserve(levels->as_object().size());
+                for (const auto& level : levels->as_object())
+                    skill.levels.push_back(tolerant_json::Float(&level.value(), "skill level"));
+            }
         }
         const JsonNode* unlockedBy = Member(value, "unlockedBy");
         if (unlockedBy == nullptr || !unlockedBy->is_object()) continue;
@@ -134,15 +138,17 @@ void ReadSkills(const JsonNode& skills, std::vector<Commander::Skill>& list) {
                 log::Error("Commander exception while loading skills!");
                 continue;
             }
-            skill.unlockBy[*p] = *v;
+            list.Configure(entry).unlockBy[*p] = *v;
             if (*p >= 1 && *p <= static_cast<std::int32_t>(list.size())) {
-                Commander::Skill& required = list[static_cast<std::size_t>(*p - 1)];
+                Commander::Skill& required = list.Configure(static_cast<std::size_t>(*p - 1));
                 required.minLevelUnlock = std::max(required.minLevelUnlock, *v);
             }
         }
     }
-    for (Commander::Skill& skill : list)
+    list.ForEachConfigured([](Commander::Skill& skill) {
         skill.minLevelUnlock = std::min(skill.minLevelUnlock, skill.maxlevels);
+    });
+    list.Compact();
 }
 
 }  // namespace
@@ -170,7 +176,6 @@ Commander::Commander(std::uint32_t id, const JsonNode& json) : CommanderID(id) {
         }
     }
 
-    data.SkillsDefinition.assign(SKILL_ENTRIES, Skill{});
     if (const JsonNode* skills = Member(json, "skills")) ReadSkills(*skills, data.SkillsDefinition);
 
     if (const JsonNode* talents = Member(json, "talents"); talents != nullptr && talents->is_object()) {
@@ -315,6 +320,20 @@ SpritePtr Commander::Specialization::Icon() const {
 
 // ---- lookups
 
+const Commander::Skill& Commander::SkillTable::operator[](std::size_t entry) const {
+    static const Skill kNone;
+    if (entry >= slot_.size() || slot_[entry] == 0) return kNone;
+    return skills_[slot_[entry] - 1u];
+}
+
+Commander::Skill& Commander::SkillTable::Configure(std::size_t entry) {
+    if (slot_[entry] == 0) {
+        skills_.emplace_back();
+        slot_[entry] = static_cast<std::uint8_t>(skills_.size());
+    }
+    return skills_[slot_[entry] - 1u];
+}
+
 const Commander::Level* Commander::LevelAt(std::int32_t level) const {
     const auto& levels = staticData.LevelsDefinition;
     if (level < 1 || static_cast<std::size_t>(level) > levels.size()) return nullptr;
@@ -370,7 +389,7 @@ std::int32_t Commander::GetSkillUnlockOthersLevel(std::int32_t skillId) const {
 
 std::map<std::int32_t, std::int32_t> Commander::GetSkillUnlockedBy(std::int32_t skillId) const {
     const Skill* skill = SkillAt(skillId);
-    return skill != nullptr ? skill->unlockBy : std::map<std::int32_t, std::int32_t>{};
+    return skill != nullptr ? skill->unlockBy.ToMap() : std::map<std::int32_t, std::int32_t>{};
 }
 
 float Commander::GetSkillReward(std::int32_t skillId, std::int32_t level) const {

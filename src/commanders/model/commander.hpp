@@ -14,6 +14,8 @@
 //   commanders; a side of None counts as North.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,6 +26,7 @@
 #include "commanders/model/commander_extra_item_slot.hpp"
 #include "commanders/model/commander_source.hpp"
 #include "commanders/model/commander_talent.hpp"
+#include "commanders/model/compact_map.hpp"
 #include "commanders/model/hero_skill_types.hpp"
 #include "foundation/text/player_side.hpp"
 #include "platform/assets/assets.hpp"
@@ -58,11 +61,33 @@ class Commander final : public HeroSkillTypes::SkillOwner {
     };
     struct Skill {
         std::int32_t bonusType = 0;
-        std::vector<float> levels;                      // level k is entry k - 1
-        std::map<std::int32_t, std::int32_t> unlockBy;  // prerequisite skill id to level
+        std::vector<float> levels;                        // level k is entry k - 1
+        CompactMap<std::int32_t, std::int32_t> unlockBy;  // prerequisite skill id to level
         std::int32_t maxlevels = 0;
         // The level of this skill the others require of it, never above maxlevels; 0 when none does.
         std::int32_t minLevelUnlock = 0;
+    };
+    // The skills by id, SKILL_ENTRIES entries, entry s - 1 for skill s: only the skills a
+    // commander's entry configures take room (hundreds of commanders each configure some of the
+    // sixty), the others read as an empty skill.
+    class SkillTable {
+      public:
+        std::size_t size() const { return SKILL_ENTRIES; }
+        // The entry; an empty skill outside the table too.
+        const Skill& operator[](std::size_t entry) const;
+        // The entry to write, added when absent; a reference only until the next one is added.
+        Skill& Configure(std::size_t entry);
+        // `visit(skill)` for each configured entry.
+        template <typename Visit>
+        void ForEachConfigured(Visit&& visit) {
+            for (Skill& skill : skills_) visit(skill);
+        }
+        // Gives back the room kept for more entries.
+        void Compact() { skills_.shrink_to_fit(); }
+
+      private:
+        std::array<std::uint8_t, SKILL_ENTRIES> slot_{};  // 1 + the place in skills_; 0 when none
+        std::vector<Skill> skills_;
     };
     struct Specialization {
         std::string Key;  // e.g. "Aviation"
@@ -76,7 +101,7 @@ class Commander final : public HeroSkillTypes::SkillOwner {
 
     struct StaticData {
         std::vector<Level> LevelsDefinition;  // MaxLevel entries
-        std::vector<Skill> SkillsDefinition;  // SKILL_ENTRIES entries; skill s is entry s - 1
+        SkillTable SkillsDefinition;          // SKILL_ENTRIES entries; skill s is entry s - 1
         std::uint32_t MaxLevel = 0;
         // MAX_TALENT_SLOTS entries; none where the configuration has no talent for the slot.
         std::vector<std::shared_ptr<CommanderTalent>> Talents;

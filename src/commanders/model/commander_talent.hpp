@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "commanders/model/compact_map.hpp"
 #include "platform/json/json.hpp"
 #include "ui/ports/items_port.hpp"
 
@@ -27,8 +28,8 @@ class CommanderTalent {
   public:
     struct Level {
         std::int32_t PartsRequired = 0;
-        std::map<std::int32_t, std::int32_t> ReceivedBonuses;  // Bonuses type to value
-        std::map<std::string, std::int32_t> ReceivedBenefits;
+        CompactMap<std::int32_t, std::int32_t> ReceivedBonuses;  // Bonuses type to value
+        CompactMap<std::string, std::int32_t> ReceivedBenefits;
     };
 
     CommanderTalent() = default;

@@ -22,23 +22,32 @@ CommandersHandler& CommandersHandler::Instance() {
 }
 
 void CommandersHandler::LoadCommanders(JsonRef json) {
-    CommanderConfigJson = std::move(json);
     commanders = {};
-    // Read through a decoding of its own: a table kept as the configuration's text stays text (the
-    // commanders hold what they read), instead of a tree of several times its size beside them.
-    CommanderConfigJson.Peek([this](const JsonNode& node) {
+    json.Peek([this](const JsonNode& node) {
         if (!node.is_object()) return;
-        for (const auto& [key, entry] : node.as_object()) {
-            std::uint32_t id = 0;
-            const std::string_view text = key;
-            const auto read = std::from_chars(text.data(), text.data() + text.size(), id);
-            if (text.empty() || read.ec != std::errc{} || read.ptr != text.data() + text.size()) {
-                log::Warn("[commanders] the commander key \"{}\" is not a commander id; skipped", text);
-                continue;
-            }
-            commanders.push_back(std::make_shared<Commander>(id, entry));
-        }
+        for (const auto& [key, entry] : node.as_object()) AddCommander(key, entry);
     });
+    MarkSideless();
+}
+
+void CommandersHandler::LoadCommanders(const ConfigDocument& config) {
+    commanders = {};
+    config.ForEachMember("commanders",
+                         [this](std::string_view key, const JsonNode& entry) { AddCommander(key, entry); });
+    MarkSideless();
+}
+
+void CommandersHandler::AddCommander(std::string_view key, const JsonNode& entry) {
+    std::uint32_t id = 0;
+    const auto read = std::from_chars(key.data(), key.data() + key.size(), id);
+    if (key.empty() || read.ec != std::errc{} || read.ptr != key.data() + key.size()) {
+        log::Warn("[commanders] the commander key \"{}\" is not a commander id; skipped", key);
+        return;
+    }
+    commanders.push_back(std::make_shared<Commander>(id, entry));
+}
+
+void CommandersHandler::MarkSideless() {
     for (const auto& commander : commanders) {
         const std::uint32_t id = commander->CommanderID;
         if (id == 10 || id == 12 || (id == 16 && ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf()))

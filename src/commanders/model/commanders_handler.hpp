@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/config/config_document.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
 
@@ -30,8 +31,11 @@ class CommandersHandler {
     // The game model's collection.
     static CommandersHandler& Instance();
 
-    // Keeps the object and builds one commander per entry, in document order.
+    // Builds one commander per entry of the object, in document order.
     void LoadCommanders(JsonRef json);
+    // The same from the configuration's "commanders" table, read an entry at a time: each entry's
+    // decoding goes once its commander is built, and neither the table's text nor its tree is kept.
+    void LoadCommanders(const ConfigDocument& config);
     // The first commander with that id; none when there is none.
     std::shared_ptr<Commander> GetCommander(std::uint32_t id) const;
     // The first commander, in list order, one of whose talents has that part item; empty talent
@@ -78,11 +82,13 @@ class CommandersHandler {
     std::uint32_t SelectedCommanderID() const;
 
     std::vector<std::shared_ptr<Commander>> commanders;
-    // The object last loaded, kept (as the configuration's text when it came from one), not read again.
-    JsonRef CommanderConfigJson;
     std::shared_ptr<Commander> SelectedCommander;
 
   private:
+    // The commander of one entry at the end of the list; an entry whose key is no id is skipped.
+    void AddCommander(std::string_view key, const JsonNode& entry);
+    // The commanders shown without a side, whatever their entries say.
+    void MarkSideless();
     std::string PresetIndexKey(std::uint32_t commanderId) const;
 };
 

@@ -74,7 +74,7 @@ std::int32_t HeroDefinitions::GetSkillUnlockOthersLevel(std::int32_t skillId) co
 
 std::map<std::int32_t, std::int32_t> HeroDefinitions::GetSkillUnlockedBy(std::int32_t skillId) const {
     const Commander::Skill* skill = SkillAt(skillId);
-    return skill ? skill->unlockBy : std::map<std::int32_t, std::int32_t>{};
+    return skill ? skill->unlockBy.ToMap() : std::map<std::int32_t, std::int32_t>{};
 }
 
 float HeroDefinitions::GetSkillReward(std::int32_t skillId, std::int32_t level) const {

@@ -302,6 +302,7 @@ MapViewPort::MonsterTile MapAnswers::ClosestLowLevelMonster() const {
     found.tile = &tile->Object();
     if (BoxCollider* collider = tile->touchCollider.Get()) found.collider = &collider->Object();
     found.button = tile->modalButton.Get();
+    found.position = tile->GetGridPosition();
     if (tile->GetTileType() == WorldTile::TileType::Monster) found.monsterLevel = tile->GetLevel();
     return found;
 }

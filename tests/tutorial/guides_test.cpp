@@ -3,11 +3,13 @@
 // the resource thresholds, the guides' Set and close, the troop paths and arrow placement, the
 // name search's time limit on the game clock, and a guided press reaching the graph at frame end.
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
 
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
+#include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/main_thread_queue.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -795,14 +798,33 @@ TEST_F(GuidesTest, TheTroopButtonIsArmedOnceTheListHasAnItem) {
     EXPECT_EQ(graph->CurrentState(), "Done");
 }
 
+// The log's lines while a test runs.
+class GuideLogCapture {
+  public:
+    GuideLogCapture() : sink_(std::make_shared<spdlog::sinks::ostream_sink_mt>(out_)) {
+        log::Get().sinks().push_back(sink_);
+    }
+    ~GuideLogCapture() { std::erase(log::Get().sinks(), sink_); }
+    std::string Text() const { return out_.str(); }
+
+  private:
+    std::ostringstream out_;
+    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink_;
+};
+
 TEST_F(GuidesTest, TheCollectQuestPressWaitsForASecondQuestAndReportsInsideTheClick) {
     SceneObject* list = SceneObject::Create("Quest List");
     AddButton("Quest 1", list);
     auto graph = ArmedGraph(
         R"({"action": "WidgetButtonCollectQuest", "questsParent": "$target", "buttonPressed": "Pressed", "showCleanOnCollectQuest": false})");
     graph->SetVariable("target", Weak<SceneObject>(list));
-    graph->SetState("Armed");
-    graph->Update();
+    {
+        GuideLogCapture log;
+        graph->SetState("Armed");
+        graph->Update();
+        EXPECT_NE(log.Text().find("not enough children: 1 quest parent name: Quest List"), std::string::npos)
+            << log.Text();
+    }
     Button* second = AddButton("Collect", SceneObject::Create("Quest 2", list));
     graph->Update();
     second->Press();

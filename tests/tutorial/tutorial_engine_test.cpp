@@ -987,7 +987,8 @@ TEST_F(TutorialEngineTest, TheMonsterBecomesTheStepsTargetOnceTheMapShowsItAtLev
     Steps(3, 0.1);
     EXPECT_GE(kingdom.lookups, 1);
     // Still terrain, then a monster of level 2: the action keeps waiting.
-    kingdom.monster = MapViewPort::MonsterTile{tile, collider, tile->GetComponent<UIModalButton>(), 0};
+    kingdom.monster = MapViewPort::MonsterTile{tile, collider, tile->GetComponent<UIModalButton>(), 0,
+                                               GridVector{316, 492}};
     Steps(3, 0.1);
     kingdom.monster.monsterLevel = 2;
     Steps(3, 0.1);
@@ -999,6 +1000,34 @@ TEST_F(TutorialEngineTest, TheMonsterBecomesTheStepsTargetOnceTheMapShowsItAtLev
     ASSERT_TRUE(kingdom.centred.has_value());
     EXPECT_FLOAT_EQ(kingdom.centred->x, 316);
     EXPECT_FLOAT_EQ(kingdom.centred->y, 492);
+    main->FinishTutorial(true);
+}
+
+// The game may replace the remembered monster by another one: the map is centred on the tile found,
+// not on the remembered place.
+TEST_F(TutorialEngineTest, TheMapIsCentredOnTheMonsterFoundNotOnTheRememberedPlace) {
+    FakeKingdom kingdom;
+    kingdom.grid = true;
+    ScopedPort<MapPort> mapPort{kingdom};
+    ScopedPort<HudMapPort> hudPort{kingdom};
+    ScopedPort<MapViewPort> viewPort{kingdom};
+    SceneObject* tile = SceneObject::Create("Monster Tile");
+    SceneObject* collider = SceneObject::Create("Collider", tile);
+    Game::Instance().ClosestLowLevelMonsterPosition = GridVector{316, 492};
+    kingdom.monster =
+        MapViewPort::MonsterTile{tile, collider, tile->AddComponent<UIModalButton>(), 1, GridVector{40, 55}};
+
+    auto& press = Arm<tutorial::SetUIModalValidateAction>(0, 0);
+    TutorialStep& step = StepOf(0, 0);
+    auto* find = step.Object().AddComponent<tutorial::SetWidgetCenterOnMonsterAction>();
+    find->tutorialStep = Weak<TutorialStep>(&step);
+    step.ExecuteBeforeStart.emplace_back(find);
+    main->PlayTutorial();
+    Steps(4, 0.1);
+    EXPECT_EQ(press.targetObject.Get(), collider);
+    ASSERT_TRUE(kingdom.centred.has_value());
+    EXPECT_FLOAT_EQ(kingdom.centred->x, 40);
+    EXPECT_FLOAT_EQ(kingdom.centred->y, 55);
     main->FinishTutorial(true);
 }
 

@@ -34,12 +34,14 @@ class MapViewPort {
     // (cleared when no tile is live there).
     virtual void FindClosestLowLevelMonster() {}
     // Game::ClosestLowLevelMonster while it is still a live tile (all empty otherwise): its object,
-    // its touch collider's object, its modal button, and the monster it shows (level 0: none).
+    // its touch collider's object, its modal button, the monster it shows (level 0: none), and its
+    // grid position.
     struct MonsterTile {
         SceneObject* tile = nullptr;
         SceneObject* collider = nullptr;
         UIModalButton* button = nullptr;
         std::int32_t monsterLevel = 0;
+        GridVector position{};
     };
     virtual MonsterTile ClosestLowLevelMonster() const { return {}; }
     // That tile becomes the active kingdom tile and the grid is centred on it; false without it.

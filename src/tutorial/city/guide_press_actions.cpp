@@ -260,7 +260,8 @@ class WidgetPressSpecificButtonAction final : public fsm::Action {
 };
 
 // Waits until the troop list has a first item, then listens to its button; a drag on the item no
-// longer scrolls the list (the player is to tap it); finishes once armed.
+// longer scrolls the list (the player is to tap it); finishes once armed. The wait is the state's
+// own (it ends when the state is left), so a list that shows late arms no press for a state gone.
 class GetTroopButtonAction final : public fsm::Action {
   public:
     void OnEnter() override { OnUpdate(); }
@@ -290,20 +291,21 @@ class WidgetButtonCollectQuestAction final : public fsm::Action {
         if (armed_) return;
         SceneObject* list = fsm::AsObject(Param("questsParent"));
         if (list == nullptr) {
-            LogWaitOnce("the quest list is not there yet");
+            LogWaitOnce("Button is null", false);
             return;
         }
         if (list->ChildCount() <= 1) {
-            LogWaitOnce("the quest list " + list->Name() + " has " + std::to_string(list->ChildCount()) +
-                        " quests, not a second one yet");
+            LogWaitOnce("not enough children: " + std::to_string(list->ChildCount()) +
+                            " quest parent name: " + list->Name(),
+                        true);
             return;
         }
         Button* button = list->GetChild(1)->GetComponentInChildren<Button>();
         if (button == nullptr) {
-            LogWaitOnce("the second quest of " + list->Name() + " has no button yet");
+            LogWaitOnce("uib is null", true);
             return;
         }
-        log::Info("[guide] the collect button of {}'s second quest waits for its press", list->Name());
+        log::Info("[guide] uib is not null {}", button->Object().Name());
         armed_ = true;
         const Value flag = Param("showCleanOnCollectQuest");
         const bool showClean = std::holds_alternative<std::monostate>(flag) || fsm::AsBool(flag);
@@ -313,11 +315,15 @@ class WidgetButtonCollectQuestAction final : public fsm::Action {
 
   private:
     using Value = fsm::Value;
-    // What the wait is for, once per entering: it looks again each frame.
-    void LogWaitOnce(const std::string& what) {
+    // What the wait is for, once per entering: it looks again each frame, and a line each frame
+    // would flood the log while the player has not yet opened the quest list.
+    void LogWaitOnce(const std::string& what, bool error) {
         if (waitLogged_) return;
         waitLogged_ = true;
-        log::Info("[guide] the quest collect waits: {}", what);
+        if (error)
+            log::Error("[guide] {}", what);
+        else
+            log::Info("[guide] {}", what);
     }
     bool armed_ = false;
     bool waitLogged_ = false;

@@ -77,6 +77,7 @@ Routine SetWidgetCenterOnMonsterAction::ISearch() {
     for (;;) {
         co_await WaitSeconds(kSearchInterval);
         TutorialStep* step = tutorialStep.Get();
+        // A step that no longer plays takes no target (its mask would cover the next step's).
         if (!StepPlays(step)) co_return;
         if (!map.IsGridLive()) continue;
         MapViewPort::MonsterTile monster = map.ClosestLowLevelMonster();
@@ -97,7 +98,9 @@ Routine SetWidgetCenterOnMonsterAction::ISearch() {
         }
         if (monster.monsterLevel != 1 || monster.collider == nullptr) continue;
         step->AddDynamicValidateAction(monster.collider);
-        Ports::Get<HudMapPort>().CenterGridPosition(at.x, at.y);
+        // The tile found may be another than the remembered place (the game replaces it): the
+        // view goes to the tile itself.
+        Ports::Get<HudMapPort>().CenterGridPosition(monster.position.x, monster.position.y);
         co_return;
     }
 }

@@ -170,6 +170,8 @@ void MaskHandler::setMaskImage(MaskShape shape) {
     Show(maskImageHighlight, false);
     Show(maskImageHighlight, true);
     HighlightImage();
+    // The overlay covers the whole canvas and lets the hole's taps through (LetsThrough): it stays
+    // where it is instead of following the mask.
     ShowOverlay(overlayImage, true);
 }
 
@@ -203,6 +205,8 @@ void MaskHandler::HighlightImage() {
     seq2_->SetLoops(5).SetLink(alive);
 }
 
+// The flash is drawn by the blocker image over the target's hole: the overlay itself keeps its dim
+// (a flash of it would end clear), and the flash shows the player where to tap.
 void MaskHandler::HightlightBlocker() {
     flashAlpha_ = 0;
     KillSequence(seq_);

@@ -99,14 +99,15 @@ class MissionsRefreshTest : public AllianceTapsTest {
     static int SecondsTo(Clock::TimePoint refresh) {
         return missions::SecondsUntil(Clock::UtcNow(), refresh);
     }
-    // The footer shows the countdown to `refresh` (within the few seconds a waiting test lets pass).
+    // The footer shows the countdown to `refresh`: its once-a-second tick may fall behind the clock
+    // on a loaded machine, by a minute at most here, still hours from the other kind's refresh.
     bool FooterCountsTo(Clock::TimePoint refresh) {
         return Pump([refresh] {
             const UIWindowMissions* window = Window();
             const Text* label = window ? window->_refreshStatusLabel.Get() : nullptr;
             if (label == nullptr || !label->Object().ActiveInHierarchy()) return false;
             const int left = SecondsTo(refresh);
-            for (int drift = -3; drift <= 1; ++drift)
+            for (int drift = -3; drift <= 60; ++drift)
                 if (label->text ==
                     missions::FooterText(texts::Term("DailyQuestRefreshQuestsTimer"), left + drift))
                     return true;

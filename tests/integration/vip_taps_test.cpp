@@ -73,6 +73,27 @@ class VipTapsTest : public CityTapsTest {
     static std::string TextOf(const Weak<Text>& text) {
         return text.Get() != nullptr ? text->text : "(none)";
     }
+    // Hides the screens over the VIP window until it is the current one again.
+    bool BackToTheVipWindow() {
+        return Pump([this] {
+            const BaseScreen* current = Screens()->Current.Get();
+            if (current == nullptr || current->IsTransitioning()) return false;
+            if (current->Object().Name() == UIWindowVip::kScreenName) return true;
+            Screens()->Hide();
+            return false;
+        });
+    }
+    // The add-points inventory's row of the VIP points item 1019 once its use button shows.
+    static UISpecificInventoryItem* PointsItemRow(UIWindowSpecificInventory& inventory) {
+        for (std::int32_t i = 0; i < static_cast<std::int32_t>(inventory._data.size()); ++i) {
+            auto* cell =
+                dynamic_cast<UISpecificInventoryItem*>(inventory._scroller->GetCellViewAtDataIndex(i));
+            if (cell != nullptr && cell->_item && cell->_item->IntegerId() == 1019 &&
+                cell->_actionButton->Object().ActiveInHierarchy())
+                return cell;
+        }
+        return nullptr;
+    }
     // The player closes every screen and taps the city's VIP-shop building.
     UIWindowVipShopInventory* OpenShopFromTheCity() {
         Screens()->HideAll();
@@ -200,16 +221,7 @@ TEST_F(VipTapsTest, TheHeaderOpensTheWindowWhoseTodaysPointsAreCollected) {
     UIWindowSpecificInventory* inventory = CurrentAs<UIWindowSpecificInventory>();
     ASSERT_NE(inventory, nullptr) << Current();
     UISpecificInventoryItem* row = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        for (std::int32_t i = 0; i < static_cast<std::int32_t>(inventory->_data.size()); ++i) {
-            auto* cell =
-                dynamic_cast<UISpecificInventoryItem*>(inventory->_scroller->GetCellViewAtDataIndex(i));
-            if (cell != nullptr && cell->_item && cell->_item->IntegerId() == 1019 &&
-                cell->_actionButton->Object().ActiveInHierarchy())
-                row = cell;
-        }
-        return row != nullptr;
-    }));
+    ASSERT_TRUE(Pump([&] { return (row = PointsItemRow(*inventory)) != nullptr; }));
     ASSERT_TRUE(TapWhenReady(row->_actionButton));
     ASSERT_NE(inventory->_bottomMenu.Get(), nullptr);
     ASSERT_TRUE(TapWhenReady(inventory->_bottomMenu->_useButton));
@@ -220,13 +232,7 @@ TEST_F(VipTapsTest, TheHeaderOpensTheWindowWhoseTodaysPointsAreCollected) {
         return inventory->_progressBarValueText.Get() != nullptr &&
                inventory->_progressBarValueText->text == Utils::FormatNumber(added) + " / 4,000";
     })) << (inventory->_progressBarValueText.Get() != nullptr ? inventory->_progressBarValueText->text : "");
-    ASSERT_TRUE(Pump([this] {
-        const BaseScreen* current = Screens()->Current.Get();
-        if (current == nullptr || current->IsTransitioning()) return false;
-        if (current->Object().Name() == UIWindowVip::kScreenName) return true;
-        Screens()->Hide();
-        return false;
-    })) << Current();
+    ASSERT_TRUE(BackToTheVipWindow()) << Current();
     EXPECT_TRUE(Pump([&] {
         return TextOf(panel->_progressLabel) == Utils::FormatNumber(added) + " / 4,000";
     })) << TextOf(panel->_progressLabel)
@@ -253,40 +259,19 @@ TEST_F(VipTapsTest, PointsOfThePackBoughtFromTheWindowShowOnItOnceUsed) {
     platform["packId"] = 40;
     const JsonNode delivered = dev.Call("POST", "/platform/purchase", &platform).body;
     ASSERT_TRUE(delivered.as_object().contains("delivered")) << boost::json::serialize(delivered);
-    ASSERT_TRUE(Pump([this] {
-        const BaseScreen* current = Screens()->Current.Get();
-        if (current == nullptr || current->IsTransitioning()) return false;
-        if (current->Object().Name() == UIWindowVip::kScreenName) return true;
-        Screens()->Hide();
-        return false;
-    })) << Current();
+    ASSERT_TRUE(BackToTheVipWindow()) << Current();
     UIVipMyLevelHelper* panel = window->_myLevelHelper.Get();
     ASSERT_TRUE(TapWhenReady(panel->_addPointsButton));
     UIWindowSpecificInventory* inventory = CurrentAs<UIWindowSpecificInventory>();
     ASSERT_NE(inventory, nullptr) << Current();
     UISpecificInventoryItem* row = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        for (std::int32_t i = 0; i < static_cast<std::int32_t>(inventory->_data.size()); ++i) {
-            auto* cell =
-                dynamic_cast<UISpecificInventoryItem*>(inventory->_scroller->GetCellViewAtDataIndex(i));
-            if (cell != nullptr && cell->_item && cell->_item->IntegerId() == 1019 &&
-                cell->_actionButton->Object().ActiveInHierarchy())
-                row = cell;
-        }
-        return row != nullptr;
-    }));
+    ASSERT_TRUE(Pump([&] { return (row = PointsItemRow(*inventory)) != nullptr; }));
     ASSERT_TRUE(TapWhenReady(row->_actionButton));
     ASSERT_NE(inventory->_bottomMenu.Get(), nullptr);
     ASSERT_TRUE(TapWhenReady(inventory->_bottomMenu->_useButton));
     ASSERT_TRUE(Pump([&] { return Vip().at("points").to_number<std::int64_t>() > 1500; })) << Current();
     const std::int64_t added = Vip().at("points").to_number<std::int64_t>();
-    ASSERT_TRUE(Pump([this] {
-        const BaseScreen* current = Screens()->Current.Get();
-        if (current == nullptr || current->IsTransitioning()) return false;
-        if (current->Object().Name() == UIWindowVip::kScreenName) return true;
-        Screens()->Hide();
-        return false;
-    })) << Current();
+    ASSERT_TRUE(BackToTheVipWindow()) << Current();
     EXPECT_TRUE(Pump([&] {
         return TextOf(panel->_progressLabel) == Utils::FormatNumber(added) + " / 4,000";
     })) << TextOf(panel->_progressLabel)

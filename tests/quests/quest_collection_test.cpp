@@ -411,6 +411,19 @@ TEST_F(QuestCollectionTest, AClaimedChapterTaskToastsItsRewardsWithTheRewardsAmo
     EXPECT_TRUE(quests::ChapterBooks::Find(1)->Task(1)->TaskIsClaimed);
 }
 
+// The toast keeps the resources before the items whatever their icons' names, and an icon met
+// twice keeps its first entry.
+TEST_F(QuestCollectionTest, AChapterTaskToastListsResourcesFirstAndEachIconOnce) {
+    Game::Instance().ChapterBookDefinitions[1] = std::make_shared<ChapterBook>(
+        JsonRef::FromText(R"({"id":1,"tasks":[{"id":1,"rewards":{"resources":{"Wood":200},)"
+                          R"("items":[{"id":"12","amount":3},{"id":"12","amount":5}]}}]})"));
+    QuestCollection::ChapterBookClaimTask(1, 1);
+    Steps(1);
+    Answer(QuestRequests::CollectChapterTaskRoute, R"({"code":200,"msg":{}})");
+    EXPECT_EQ(testing::QueuedRewardToasts(),
+              (std::vector<std::string>{"Rewards | 200 [wood_s]; 3 [item_12]"}));
+}
+
 TEST_F(QuestCollectionTest, TheOlderRowsCollectDisablesItsButtonAndRestoresAtOnce) {
     ListTown(2);
     Button* collect = SceneObject::Create("Collect")->AddComponent<Button>();

@@ -5,9 +5,9 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game/game_manager.hpp"
@@ -34,6 +34,7 @@
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/rewards_modal_screen.hpp"
 #include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_notification_item.hpp"
 
 namespace bluegray::quests {
 namespace {
@@ -285,14 +286,21 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The task claim's toast: the resources of at least 1 ("<name>_s"), then the items by their icon;
-// an icon met twice keeps its first entry. Each item is the catalogue's copy with the reward's
-// amount (a gold item keeps the gold the catalogue gives it).
-std::map<std::string, std::string> ChapterTaskRewards(const ChapterBookTask& task) {
-    std::map<std::string, std::string> rewards;
+// Appends an entry unless its icon is already listed (the first entry of an icon is kept).
+void AddChapterReward(RewardList& rewards, std::string icon, std::string text) {
+    const bool listed = std::any_of(rewards.begin(), rewards.end(),
+                                    [&icon](const RewardPair& entry) { return entry.first == icon; });
+    if (!listed) rewards.emplace_back(std::move(icon), std::move(text));
+}
+
+// The task claim's toast, in this order: the resources of at least 1 ("<name>_s"), then the items
+// by their icon; an icon met twice keeps its first entry. Each item is the catalogue's copy with the
+// reward's amount (a gold item keeps the gold the catalogue gives it).
+RewardList ChapterTaskRewards(const ChapterBookTask& task) {
+    RewardList rewards;
     for (const auto& [resource, amount] : task.ChapterBookTaskRewardResources)
         if (amount >= 1)
-            rewards.emplace(Lower(resource) + "_s", Utils::FormatNumberKilo(std::int64_t{amount}));
+            AddChapterReward(rewards, Lower(resource) + "_s", Utils::FormatNumberKilo(std::int64_t{amount}));
     const QuestItemsPort& catalogue = Ports::Get<QuestItemsPort>();
     for (const ItemModel& model : task.ChapterBookTaskRewardItems) {
         std::int32_t id = 0;
@@ -303,8 +311,9 @@ std::map<std::string, std::string> ChapterTaskRewards(const ChapterBookTask& tas
             log::Warn("[quests] the chapter reward item {} is not in the catalogue", model.Id);
             continue;
         }
-        rewards.emplace(item->IconSpriteName, Utils::FormatNumberKilo(static_cast<std::int64_t>(
-                                                  std::min<std::uint64_t>(model.Amount, INT64_MAX))));
+        AddChapterReward(rewards, item->IconSpriteName,
+                         Utils::FormatNumberKilo(
+                             static_cast<std::int64_t>(std::min<std::uint64_t>(model.Amount, INT64_MAX))));
     }
     return rewards;
 }

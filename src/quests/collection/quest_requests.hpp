@@ -19,7 +19,8 @@
 //   "city.googleQuestsHandler.collect"        {"questId"}
 // Each is a frame-stepped routine that fills the caller's Response (which must outlive it) and ends
 // when the reply has come, or with code 0 when there is no connection or it ended first.
-// Main thread only.
+// Main thread only. Ids and the milestone go out as exact integers: a pass through single precision
+// would round the ones above 16,777,216 to another quest.
 #pragma once
 
 #include <cstdint>

@@ -130,6 +130,7 @@ Routine UIAchievementsChestProgress::ICollect(Weak<UIAchievementsChestProgress> 
         if (UINotification* toasts = UINotification::Instance())
             toasts->Show(texts::Term("Error"), achievements::ModalReplyText(response), "error_icon");
     } else if (response.Code() == Response::OK) {
+        // Only a 200 collects: another code (0 for a lost connection) leaves the chest collectable.
         // The model's chest of those points (the category's, or the overall ones) is collected.
         const auto& data = achievements::ModalAchievements();
         const AchievementCategoryData* categoryData = data ? data->FindCategory(category) : nullptr;

@@ -72,6 +72,8 @@ void UIAchievementsTabCategorySection::SetTabs() {
 
 Routine UIAchievementsTabCategorySection::ITabs(Weak<UIAchievementsTabCategorySection> self) {
     if (auto* section = self.Get()) section->SetTabs();
+    // Bounded, so that a strip whose categories leave every tab off (no warfare) does not keep a
+    // waiting routine per show; a tab tapped later still selects through its toggle.
     for (int frame = 0; frame < achievements::kModalWaitFrames; ++frame) {
         auto* section = self.Get();
         if (section == nullptr) co_return;
@@ -93,10 +95,9 @@ void UIAchievementsTabCategorySection::OnSelectToggle(bool isOn) {
         const Toggle* t = std::get<2>(entry).Get();
         return t != nullptr && t->isOn();
     });
-    if (on == _toggleList.end()) {
-        if (!isOn) return;
-        return;
-    }
+    if (on == _toggleList.end()) return;
+    // A switch turns the old tab off and the new one on: only the on half selects, so the list is
+    // set and the tab pulses once per switch.
     if (!isOn) return;
     AchievementCategoryData* category = std::get<0>(*on);
     if (Toggle* t = std::get<2>(*on).Get()) Utils::ScaleTarget(t->Object());

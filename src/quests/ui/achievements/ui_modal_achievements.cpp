@@ -292,6 +292,8 @@ Routine IOpenAchievements(bool guest, AchievementsScreen screen, std::shared_ptr
     }
     co_await screens->LoadAndShowScreen<BaseScreen>(UIModalAchievements::kScreenName, false);
     UIModalAchievements* modal = nullptr;
+    // The modal registers as it is made, so this ends at once; the bound only ends the wait (logged)
+    // when the screen could not be made, instead of waiting on the controller for ever.
     for (int frame = 0;
          frame < achievements::kModalWaitFrames && (modal = UIModalAchievements::Find()) == nullptr; ++frame)
         co_await NextFrame{};

@@ -23,6 +23,7 @@
 #include "mail/reports/report_scout.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "platform/crypto/encoding.hpp"
+#include "ui/core/interface_hooks.hpp"
 
 namespace bluegray {
 namespace {
@@ -156,6 +157,40 @@ TEST_F(ReportDescriptionTest, EachReportKindGetsItsIconTextLinksAndMapButton) {
     const mail::report_views::DescriptionLook none = DescriptionOf(nullptr);
     EXPECT_EQ(none.text, "");
     EXPECT_FALSE(none.mapAt);
+}
+
+TEST_F(ReportDescriptionTest, EachIconComesFromItsOwnAtlasAndAShieldMissingFromTheItemsFromTheGameAtlas) {
+    const auto look = [](const std::string& entry, auto make) {
+        return DescriptionOf(make(Json(entry)).get());
+    };
+    const auto staminaOf = [](const JsonNode& n) { return std::make_unique<ReportStaminaRefund>(n); };
+    const auto scoutOf = [](const JsonNode& n) { return std::make_unique<ReportScout>(n); };
+    const auto shieldOf = [](const JsonNode& n) { return std::make_unique<ReportShieldExpiration>(n); };
+    const std::string stamina =
+        DescribedNotice("staminaRefund", R"({"amount": "10", "reason": "monsterKilled"})");
+    const std::string scouted = ScoutEntry(R"("targetType": "Player")", R"("id": 2002, "name": "Spy")",
+                                           R"("id": 1001, "name": "Me")");
+    const std::string shield =
+        DescribedNotice("shieldDeactivated", R"({"reason": "scout", "playerName": "Bo"})");
+    EXPECT_EQ(look(stamina, staminaOf).atlas, "GameItems");
+    EXPECT_EQ(look(scouted, scoutOf).atlas, "GameAtlas");
+
+    InterfaceHooks& hooks = InterfaceHooks::Instance();
+    const auto saved = hooks.atlasHasSprite;
+    std::string askedAtlas;
+    bool inItems = true;
+    hooks.atlasHasSprite = [&](const std::string& atlas, const std::string&) {
+        askedAtlas = atlas;
+        return inItems;
+    };
+    const mail::report_views::DescriptionLook found = look(shield, shieldOf);
+    inItems = false;
+    const mail::report_views::DescriptionLook missing = look(shield, shieldOf);
+    hooks.atlasHasSprite = saved;
+    EXPECT_EQ(askedAtlas, "GameItems");
+    EXPECT_EQ(found.atlas, "GameItems");
+    EXPECT_EQ(missing.atlas, "GameAtlas");
+    EXPECT_EQ(missing.icon, found.icon);
 }
 
 std::shared_ptr<MailThreadSystemMessage> WelcomeLetter(const std::string& facts,

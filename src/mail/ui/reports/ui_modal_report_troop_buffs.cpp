@@ -104,6 +104,8 @@ void UIModalReportTroopBuffs::Set(std::shared_ptr<ReportBattle> report) {
     views::SetText(_defenderPlayerLabel, looks::BattleSideName(battle, false));
     views::SetText(_attackerHeaderLabel, looks::BattleSideHeading(battle, true));
     views::SetText(_defenderHeaderLabel, looks::BattleSideHeading(battle, false));
+    // The battle view's commander line; its blanks are plain ones, as the text markup has no
+    // non-breaking blank tag (a wrapped line may part "Lvl." from its number).
     const auto commander = [](const std::shared_ptr<mail::ScoutReportCommander>& snapshot) {
         return looks::CommanderLine(snapshot.get(), snapshot ? snapshot->Side : 0);
     };

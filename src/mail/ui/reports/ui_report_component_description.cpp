@@ -34,6 +34,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/core/interface_hooks.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/ports/store_screens.hpp"
@@ -70,6 +71,7 @@ mail::report_views::DescriptionLook ScoutLook(const ReportScout& scout) {
         return look;
     }
     look.icon = "scout_icon";
+    look.atlas = "GameAtlas";
     const char* key = scout.IsAntiscout && scout.IsOnTileScout ? "AntiScoutTileHaveBeenScoutedReportTitle"
                       : scout.IsAntiscout                      ? "AntiScoutHaveBeenScoutedReportTitle"
                                                                : "HaveBeenScoutedReportTitle";
@@ -124,6 +126,7 @@ DescriptionLook DescriptionOf(const MailThreadReport* report) {
     if (const auto* scout = dynamic_cast<const ReportScout*>(report)) return ScoutLook(*scout);
     if (dynamic_cast<const ReportStaminaRefund*>(report) != nullptr) {
         look.icon = "stamina";
+        look.atlas = "GameItems";
         look.text = report->GetSubtitle();
     } else if (dynamic_cast<const ReportStorePack*>(report) != nullptr) {
         look.text = report->GetBody();
@@ -131,6 +134,10 @@ DescriptionLook DescriptionOf(const MailThreadReport* report) {
         look.text = report->GetSubtitle();
     } else if (const auto* shield = dynamic_cast<const ReportShieldExpiration*>(report)) {
         look.icon = shield->GetIconSprite();
+        // The shield's picture is an item's; one the items' atlas lacks is the game atlas's.
+        const InterfaceHooks& atlases = InterfaceHooks::Instance();
+        const bool inItems = !atlases.atlasHasSprite || atlases.AtlasHasSprite("GameItems", look.icon);
+        look.atlas = inItems ? "GameItems" : "GameAtlas";
         look.text = report->GetSubtitle() + " <b>" + report->GetBody() + "</b>";
     } else if (IsReportOneOf<ReportShopEventReward, ReportShopEventExchange, ReportUnlockedAllianceResearch>(
                    report)) {
@@ -139,9 +146,11 @@ DescriptionLook DescriptionOf(const MailThreadReport* report) {
         look.text = report->GetBody();
     } else if (const auto* supply = dynamic_cast<const ReportSupplyExpiration*>(report)) {
         look.icon = supply->GetIconSprite();
+        look.atlas = "HeroEquipmentAtlas";
         look.text = report->GetBody();
     } else if (dynamic_cast<const ReportAllianceGiftLevel*>(report) != nullptr) {
         look.icon = ReportAllianceGiftLevel::GetIconSprite();
+        look.atlas = "GameAtlas";
         look.text = report->GetSubtitle();
     } else if (IsReportOneOf<ReportKingTax, ReportInvite, ReportPendingBuyForAFriend,
                              ReportBuyForAFriendResult>(report)) {
@@ -268,6 +277,7 @@ void UIReportComponentDescription::Set(const MailThreadReport* report) {
     views::SetText(_text, look.text);
     if (Image* icon = _icon.Get(); icon != nullptr && !look.icon.empty()) {
         icon->spriteName = look.icon;
+        icon->atlasName = look.atlas;
         icon->Object().SetActive(true);
     }
     if (OpenCanvasUIWindowHyperlink* links = _hyperlink.Get()) links->SetEnabled(look.links);

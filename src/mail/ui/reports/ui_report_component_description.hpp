@@ -43,6 +43,7 @@ namespace mail::report_views {
 // (none: no map button).
 struct DescriptionLook {
     std::string icon;
+    std::string atlas;  // the atlas the icon comes from
     std::string text;
     bool links = false;
     std::optional<GridVector3> mapAt;

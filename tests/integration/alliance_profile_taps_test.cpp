@@ -59,9 +59,10 @@ TEST_F(AllianceProfileTapsTest, AProfileOpenedFromTheChatsUserMenuTakesThePlaceO
     }));
     ASSERT_TRUE(
         Pump([] { return LoadedGame::TapIfShownAndReached(std::string(kChatWindow) + "/Tabs/Kingdom"); }));
-    // The ranger's message names the ranger's alliance: the user menu opens its profile.
-    const std::string avatar = std::string(kChatWindow) + "/Screens/Kingdom/Scroll View/Content/40002/Avatar";
-    ASSERT_TRUE(Pump([&] { return LoadedGame::TapIfShownAndReached(avatar); }));
+    // The ranger's message names the ranger's alliance: the user menu (a tap on the sender's name)
+    // opens its profile.
+    const std::string sender = std::string(kChatWindow) + "/Screens/Kingdom/Scroll View/Content/40002/Sender";
+    ASSERT_TRUE(Pump([&] { return LoadedGame::TapIfShownAndReached(sender); }));
     ASSERT_TRUE(Pump([] {
         return LoadedGame::TextAt(std::string(kUserMenu) + "/Body/Name").find("Ranger") != std::string::npos;
     })) << LoadedGame::TextAt(std::string(kUserMenu) + "/Body/Name");

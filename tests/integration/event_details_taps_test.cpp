@@ -198,7 +198,10 @@ TEST_F(EventDetailsTapsTest, APlayerOpensTheCalendarAndABarsDetailsByTaps) {
     // Every bar leaves its name room to be read, a one-day bar (the duel's) as well.
     UIEventCalendarDurationVisualizer* duel = BarOf(*calendar, 109);
     ASSERT_NE(duel, nullptr);
-    EXPECT_EQ(duel->Place().columns, 1);
+    // The duel lasts hours: one day, or two when its claim-by passes the calendar's midnight (the
+    // fixture's dates follow the clock), and its bar covers each day it touches.
+    EXPECT_LE(duel->Place().howLong, 2);
+    EXPECT_EQ(duel->Place().columns, duel->Place().howLong);
     for (UIEventCalendarDurationVisualizer* bar : calendar->Bars()) {
         const Text* name = bar->_eventName.Get();
         ASSERT_NE(name, nullptr);

@@ -6,6 +6,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "military/ports/military_services_port.hpp"
+#include "model/config/game_centers_data.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/bonuses.hpp"
 #include "model/state/game.hpp"
@@ -114,7 +115,9 @@ void OnRefreshHero(const JsonNode& body) {
     handler.Hero = std::move(hero);
     HeroHandler::heroUpdate.Invoke();
     GameManager::UpdateHeroSkillPoints.Invoke();
-    if (level > 2) Ports::Get<military::MilitaryServicesPort>().UnlockAchievement("ExperiencedHero");
+    if (level > 2)
+        Ports::Get<military::MilitaryServicesPort>().UnlockAchievement(
+            GameCentersData::ForActiveProduct(GameCentersData::Achievements::ExperiencedHero));
 }
 
 void OnRefreshStamina(const JsonNode& body) {

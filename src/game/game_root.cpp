@@ -129,6 +129,8 @@ GameRoot::GameRoot(Engine& engine, GameRootOptions options) : engine_(engine), o
             if (UINotification* toasts = UINotification::Instance())
                 toasts->ShowWithRewards(title, lines, iconName);
         });
+    // The shared scene-tree helpers leave the tree alone while the main scene's controller shuts down.
+    InterfaceContext::SetShuttingDownSource([] { return GameManager::isShuttingDown; });
     try {
         // The game core's accounts and sign-in providers, before the domains.
         Install(MakeAccountsModule());
@@ -141,6 +143,7 @@ GameRoot::GameRoot(Engine& engine, GameRootOptions options) : engine_(engine), o
         modules_.clear();
         engine_.MainThread().SetDrainBudget(std::chrono::nanoseconds{0});
         InterfaceContext::SetRewardsToast(nullptr);
+        InterfaceContext::SetShuttingDownSource(nullptr);
         Ports::Withdraw<ApplicationPort>(*this);
         throw;
     }
@@ -164,6 +167,7 @@ GameRoot::~GameRoot() {
     LocalizationMetrics::Sink = {};
     engine_.MainThread().SetDrainBudget(std::chrono::nanoseconds{0});
     InterfaceContext::SetRewardsToast(nullptr);
+    InterfaceContext::SetShuttingDownSource(nullptr);
     Ports::Withdraw<ApplicationPort>(*this);
 }
 

@@ -21,6 +21,7 @@
 #include "items/ports/commander_experience_port.hpp"
 #include "items/ports/item_commanders_port.hpp"
 #include "military/ports/military_services_port.hpp"
+#include "model/config/game_centers_data.hpp"
 #include "model/state/game.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/clock/clock.hpp"
@@ -161,7 +162,9 @@ TEST_F(CommandersPlayerTest, TheHeroPushKeepsTheWorkingSkillsWhenTheRecordHasNon
     EXPECT_EQ(lord().SkillsServerLevel, lord().SkillsCurrentLevel);
     EXPECT_EQ(lord().Status, Hero::HeroStatus::Captured);
     EXPECT_TRUE(Ports::Get<CommanderBonusesPort>().IsLordCaptured());
-    EXPECT_EQ(services.achievements, (std::vector<std::string>{"ExperiencedHero"}));
+    EXPECT_EQ(services.achievements, (std::vector<std::string>{GameCentersData::ForActiveProduct(
+                                         GameCentersData::Achievements::ExperiencedHero)}))
+        << "the active product's identifier";
     EXPECT_EQ(updates, 2);
     ASSERT_TRUE(recorder.Push("onRefreshHero", R"({"status": "marching"})"));
     EXPECT_EQ(lord().Status, Hero::HeroStatus::InMarch);

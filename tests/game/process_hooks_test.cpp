@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/game/domain_module.hpp"
+#include "core/game/game_manager.hpp"
 #include "foundation/engine/process_hook.hpp"
+#include "foundation/text/interface_context.hpp"
 #include "game/game_root.hpp"
 #include "platform/loop/engine.hpp"
 #include "support/scoped_hook.hpp"
@@ -41,6 +43,22 @@ TEST(ProcessHooksTest, TheProgramsModulesHoldTheirHooksOnlyWhileInstalled) {
         }
     }
     EXPECT_EQ(ProcessHooks::Held(), before) << "the uninstall took every module's hooks back";
+}
+
+// The shared scene-tree helpers read the main-scene controller's shutting-down flag while the program
+// is composed, and nothing after.
+TEST(ProcessHooksTest, TheSceneTreeHelpersSeeTheControllerShuttingDownWhileTheProgramIsComposed) {
+    {
+        Engine engine;
+        GameRoot root(engine, GameRootOptions{});
+        EXPECT_FALSE(InterfaceContext::IsShuttingDown());
+        GameManager::isShuttingDown = true;
+        EXPECT_TRUE(InterfaceContext::IsShuttingDown());
+        GameManager::isShuttingDown = false;
+    }
+    GameManager::isShuttingDown = true;
+    EXPECT_FALSE(InterfaceContext::IsShuttingDown()) << "the source goes with the program";
+    GameManager::isShuttingDown = false;
 }
 
 TEST(ProcessHooksTest, AnUninstallPutsBackWhatTheHookHeldAndATestsValueEndsWithItsScope) {

@@ -31,6 +31,9 @@ class SceneObject;
 
 enum class GameStates { Init = 0, WaitingForNetwork = 1, NoInternet = 2, Connected = 3, NoHeartbeat = 4 };
 
+// On the first singleton base rather than the scene one: a second copy goes at once, so two
+// connections never live a frame together, and a look-up that finds none is quiet (every caller
+// checks for none, as the start scene has no link yet).
 class NetworkConnectionManager : public Singleton<NetworkConnectionManager> {
   public:
     static constexpr std::int32_t RequestTimeout = 15;

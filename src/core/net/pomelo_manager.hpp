@@ -53,6 +53,9 @@ enum class PlayerSide : std::int32_t;
 void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(ConfigDocument)> onSuccess,
                          std::function<void()> onFailure);
 
+// On the first singleton base rather than the scene one: a second copy goes at once, so two
+// connections never live a frame together, and a look-up that finds none is quiet (every caller
+// checks for none, as the start scene has no link yet).
 class PomeloManager : public Singleton<PomeloManager> {
   public:
     static constexpr int GatePort = 3015;

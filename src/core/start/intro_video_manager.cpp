@@ -78,7 +78,7 @@ void IntroVideoManager::PlayVideo() {
         Settings::Instance().SetInt(Constants::SHOW_INTRO_VIDEO, 1);
         Settings::Instance().TrySave();
         if (CanvasGroup* picture = manager->_videoCanvasGroup.Get())
-            Fade(*picture, 1, 0.4f)->SetEase(Ease::OutQuad);
+            Fade(*picture, 1, 0.4f)->SetEase(Ease::OutFlash);
     });
     player->Prepare();
     loopPoint_ = player->loopPointReached.Subscribe([self](VideoPlayer&) {
@@ -116,8 +116,8 @@ void IntroVideoManager::AnimateSkipButton() {
         });
     if (CanvasGroup* group = _skipVideoButtonCanvasGroup.Get()) {
         Weak<CanvasGroup> weakGroup(group);
-        Fade(*group, 0.8f, 0.4f)->SetEase(Ease::InQuad).OnComplete([self, weakGroup] {
-            if (CanvasGroup* shown = weakGroup.Get()) Fade(*shown, 0.3f, 0.4f)->SetEase(Ease::OutQuad);
+        Fade(*group, 0.8f, 0.4f)->SetEase(Ease::InFlash).OnComplete([self, weakGroup] {
+            if (CanvasGroup* shown = weakGroup.Get()) Fade(*shown, 0.3f, 0.4f)->SetEase(Ease::OutFlash);
             if (IntroVideoManager* manager = self.Get()) manager->MakeSkipButtonUsable();
         });
     }

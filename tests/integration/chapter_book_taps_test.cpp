@@ -192,6 +192,9 @@ TEST_F(ChapterBookTapsTest, TheChestOfAFinishedChapterOpensItsRewardsAndTheNextC
     }));
     EXPECT_TRUE(dev.Requests("city.chaptersHandler.collectChapter").empty());
     EXPECT_EQ(UIModalChapterBook::Find()->_rewardTitleLabel.Get()->text, "Recruit's Chest");
+    EXPECT_NE(TooltipTexts().find("Claim every task of the chapter to open its chest."), std::string::npos)
+        << "the chest's tooltip says how it opens: " << TooltipTexts();
+    EXPECT_EQ(SettledLayoutProblems(), "") << "the chest's tooltip";
 
     Completes({"2", "3", "6"});
     for (int task : {5, 2, 3, 6}) {

@@ -373,6 +373,7 @@ void UIModalChapterBook::ShowTooltip(bool setAndShow) {
                 JsonObject{{"id", item.Id}, {"amount", item.Id == "61" ? item.Quantity : item.Amount}});
     TooltipTrigger& trigger = SetRewardsTooltip(chest->Object(), _tooltipStyle, ChapterTooltips::ChapterBook,
                                                 items, GetChapterChestTitle());
+    trigger.SetText("BodyText", texts::Term("ChapterBookChapterRewardDescription"));
     // Above the chest, over nothing a player needs meanwhile: the task rows stay in reach, and it
     // stays until the chest is claimed or the modal closes.
     trigger.options.blocking = false;
@@ -461,7 +462,8 @@ SceneObject* UIModalChapterBook::Build(SceneObject& parent) {
     Text* chestText = Label("Reward Description", chestArea, {600, 120}, {150, -40}, 26);
     chestText->alignment = Text::Alignment::Left;
     modal->_rewardDescriptionLabel = Weak<Text>(chestText);
-    modal->_tooltipStyle = Weak<SceneObject>(BuildRewardsTooltipStyle(*root, ChapterTooltips::ChapterBook));
+    modal->_tooltipStyle =
+        Weak<SceneObject>(BuildRewardsTooltipStyle(*root, ChapterTooltips::ChapterBook, true));
     return root;
 }
 

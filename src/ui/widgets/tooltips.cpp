@@ -246,6 +246,8 @@ namespace {
 
 constexpr float kRewardsTooltipWidth = TooltipItemsLayout::kWidth;
 constexpr float kRewardsTooltipTitle = 60;
+// Two lines of a body text under the title.
+constexpr float kRewardsTooltipBody = 64;
 constexpr float kRewardsTooltipCell = TooltipItemsLayout::kCell;
 constexpr float kRewardsTooltipScale = TooltipItemsLayout::kCellScale;
 constexpr float kRewardsTooltipPitch = TooltipItemsLayout::kPitch;
@@ -280,9 +282,10 @@ void TooltipRewardLists::Awake() {
 }
 
 SceneObject* BuildRewardsTooltipStyle(SceneObject& parent,
-                                      TooltipTriggerItemsListingHelper::TooltipTypes type) {
-    SceneObject* style = views::MakeRect(
-        "Rewards Tooltip", &parent, {kRewardsTooltipWidth, kRewardsTooltipTitle + kRewardsTooltipCell + 20});
+                                      TooltipTriggerItemsListingHelper::TooltipTypes type, bool withBody) {
+    const float header = kRewardsTooltipTitle + (withBody ? kRewardsTooltipBody : 0);
+    SceneObject* style = views::MakeRect("Rewards Tooltip", &parent,
+                                         {kRewardsTooltipWidth, header + kRewardsTooltipCell + 20});
     style->SetActive(false);
     // The card takes the touches on it, so that a control it lies over is not pressed through it.
     auto* card = style->AddComponent<Image>();
@@ -290,12 +293,19 @@ SceneObject* BuildRewardsTooltipStyle(SceneObject& parent,
     Text* title = views::Label("Title", style, {kRewardsTooltipWidth - 20, 44}, {}, 28, Color::White());
     views::AnchorToTop(title->Object(), -kRewardsTooltipTitle / 2);
     title->Object().AddComponent<TooltipTextField>()->templateText = "%Title%";
+    if (withBody) {
+        Text* body = views::Label("Body", style, {kRewardsTooltipWidth - 20, kRewardsTooltipBody - 8}, {}, 22,
+                                  Color::White());
+        body->alignment = Text::Alignment::Center;
+        views::AnchorToTop(body->Object(), -(kRewardsTooltipTitle + kRewardsTooltipBody / 2));
+        body->Object().AddComponent<TooltipTextField>()->templateText = "%BodyText%";
+    }
     SceneObject* items =
         views::MakeRect("Items", style, {kRewardsTooltipWidth / kRewardsTooltipScale, kRewardsTooltipPitch});
     items->GetComponent<RectTransform>()->localScale = {kRewardsTooltipScale, kRewardsTooltipScale, 1};
     items->GetComponent<RectTransform>()->pivot = {0.5f, 1};
-    views::AnchorToTop(*items, -kRewardsTooltipTitle);
-    items->AddComponent<TooltipItemsLayout>()->header = kRewardsTooltipTitle;
+    views::AnchorToTop(*items, -header);
+    items->AddComponent<TooltipItemsLayout>()->header = header;
     auto* list = style->AddComponent<TooltipTriggerItemsListingHelper>();
     list->TooltipType = type;
     list->_content = Weak<SceneObject>(items);

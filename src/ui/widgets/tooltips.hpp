@@ -125,9 +125,11 @@ class TooltipRewardLists : public Component {
 };
 
 // A tooltip style (inactive, under `parent`) with the title "%Title%" over a list of `type` whose
-// cells are the item cells (three to a row, at most 320 wide).
+// cells are the item cells (three to a row, at most 320 wide); `withBody` adds the text
+// "%BodyText%" between the title and the list.
 SceneObject* BuildRewardsTooltipStyle(SceneObject& parent,
-                                      TooltipTriggerItemsListingHelper::TooltipTypes type);
+                                      TooltipTriggerItemsListingHelper::TooltipTypes type,
+                                      bool withBody = false);
 
 // ---- text tooltips that code opens ----
 

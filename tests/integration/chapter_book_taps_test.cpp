@@ -3,14 +3,19 @@
 // task is claimed the chest's rewards open and the player moves on to the next chapter.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <string>
 
 #include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "integration/scroll_into_view.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -20,6 +25,7 @@
 #include "platform/widgets/tooltip.hpp"
 #include "quests/ui/ui_chapter_book_widget.hpp"
 #include "quests/ui/ui_modal_chapter_book.hpp"
+#include "support/scoped_port.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -177,6 +183,39 @@ TEST_F(ChapterBookTapsTest, ATouchOnTheMapHidesTheWidgetsArrow) {
     InterfaceInput::Tap(PlayerInput::ScreenCenter(PlayerInput::Get("Interface/Main UI")));
     ASSERT_TRUE(Pump([] { return !UIChapterBookWidget::Find()->IsArrowActive(); }));
     EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+// A tutorial whose active flag the test switches.
+class SwitchedTutorial final : public TutorialPort {
+  public:
+    Subscription ObserveActive(std::function<void(bool)> onActive) override {
+        observer = std::move(onActive);
+        observer(active);
+        return Subscription([this] { observer = nullptr; });
+    }
+    void Set(bool value) {
+        active = value;
+        if (observer) observer(value);
+    }
+    bool active = false;
+    std::function<void(bool)> observer;
+};
+
+TEST_F(ChapterBookTapsTest, TheTaskListFollowsTheTutorialsActiveFlagWhileItShows) {
+    ASSERT_TRUE(Loaded());
+    SwitchedTutorial tutorial;
+    testing::ScopedPort<TutorialPort> tutorialCalls{tutorial};
+    ASSERT_TRUE(OpenFromTheWidget());
+    ScrollRect* tasks = UIModalChapterBook::Find()->_scroller.Get();
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_TRUE(tasks->Enabled());
+    tutorial.Set(true);
+    EXPECT_FALSE(tasks->Enabled()) << "no scrolling while the tutorial runs";
+    tutorial.Set(false);
+    EXPECT_TRUE(tasks->Enabled());
+    ScreenManager::Find()->HideAll();
+    ASSERT_TRUE(Pump([] { return CurrentScreen() != UIModalChapterBook::kScreenName; }));
+    EXPECT_FALSE(static_cast<bool>(tutorial.observer)) << "hidden, it listens no more";
 }
 
 TEST_F(ChapterBookTapsTest, TheChestOfAFinishedChapterOpensItsRewardsAndTheNextChapterFollows) {

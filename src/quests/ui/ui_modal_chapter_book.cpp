@@ -295,12 +295,17 @@ void UIModalChapterBook::OnShow() {
     _onData = GameManager::UpdateChapterBookData.Subscribe([self] {
         if (auto* modal = self.Get()) modal->SetData();
     });
-    OnEnableGameTutorial(Ports::Get<TutorialPort>().IsTutorialActive());
+    // The task list follows the tutorial's active flag while it shows (its value at once, then each
+    // change).
+    _onTutorial = Ports::Get<TutorialPort>().ObserveActive([self](bool active) {
+        if (auto* modal = self.Get()) modal->OnEnableGameTutorial(active);
+    });
     SetData();
 }
 
 void UIModalChapterBook::OnHide() {
     _onData.Dispose();
+    _onTutorial.Dispose();
     HideTooltip();
 }
 

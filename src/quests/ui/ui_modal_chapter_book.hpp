@@ -105,6 +105,7 @@ class UIModalChapterBook final : public SimpleTweenScreen {
 
   private:
     Subscription _onData;
+    Subscription _onTutorial;
     int _localizeListener = -1;
 };
 

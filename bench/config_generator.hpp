@@ -100,20 +100,44 @@ inline ConfigurationShape LiveWorldShape() {
     return ConfigurationShape{4000, true};
 }
 
-inline std::string SmallCommander(int c) {
+// A commander's country, rarity and specialisation, then its `maxLevel` levels.
+inline std::string CommanderHeadAndLevels(int c, int maxLevel) {
     static constexpr std::array<const char*, 3> specs = {"Infantry", "Cavalry", "Artillery"};
     return R"({"countryCode":"US","rarity":)" + Number(1 + c % 4) + R"(,"spec":")" +
-           specs[static_cast<std::size_t>(c) % 3] + R"(","maxLevel":40,"levels":)" +
+           specs[static_cast<std::size_t>(c) % 3] + R"(","maxLevel":)" + Number(maxLevel) + R"(,"levels":)" +
            ObjectOf(
-               40,
+               maxLevel,
                [](int l) {
                    return R"({"requiredXp":)" + Number(100 * (l + 1) * (l + 1)) +
                           R"(,"rewards":{"sp":1,"power":)" + Number(50 * (l + 1)) +
                           R"(},"totalSkillPoints":)" + Number(l + 1) + R"(,"totalPower":)" +
                           Number(500 + 50 * (l + 1)) + "}";
                },
-               1) +
-           R"(,"skills":)" +
+               1);
+}
+
+// A commander's `count` talents of `levels` levels each; its talents' items follow one another.
+inline std::string CommanderTalents(int c, int count, int levels) {
+    return ObjectOf(
+        count,
+        [c, count, levels](int t) {
+            return R"({"item":)" + Number(kFirstGeneratedItem + (count * c + t) % 1000) + R"(,"maxLevel":)" +
+                   Number(levels) + R"(,"levels":)" +
+                   ObjectOf(
+                       levels,
+                       [](int l) {
+                           return R"({"requirements":)" + Number(50 + 30 * l) + R"(,"bonuses":{"13":)" +
+                                  Number(2 + 2 * l) + R"(},"benefits":{"marchSize":)" +
+                                  Number(100 + 100 * l) + "}}";
+                       },
+                       1) +
+                   "}";
+        },
+        1);
+}
+
+inline std::string SmallCommander(int c) {
+    return CommanderHeadAndLevels(c, 40) + R"(,"skills":)" +
            ObjectOf(
                6,
                [](int k) {
@@ -121,43 +145,15 @@ inline std::string SmallCommander(int c) {
                           R"(,"maxLevel":5,"levels":{"1":1.5,"2":3,"3":4.5,"4":6,"5":7.5}})";
                },
                1) +
-           R"(,"talents":)" +
-           ObjectOf(
-               2,
-               [c](int t) {
-                   return R"({"item":)" + Number(kFirstGeneratedItem + (2 * c + t) % 1000) +
-                          R"(,"maxLevel":3,"levels":)" +
-                          ObjectOf(
-                              3,
-                              [](int l) {
-                                  return R"({"requirements":)" + Number(50 + 30 * l) +
-                                         R"(,"bonuses":{"13":)" + Number(2 + 2 * l) +
-                                         R"(},"benefits":{"marchSize":)" + Number(100 + 100 * l) + "}}";
-                              },
-                              1) +
-                          "}";
-               },
-               1) +
+           R"(,"talents":)" + CommanderTalents(c, 2, 3) +
            R"(,"maxRank":2,"ranks":{"1":{"level":20,"pointsRequired":10},"2":{"level":40,"pointsRequired":25}}})";
 }
 
 inline std::string LiveCommander(int c) {
-    static constexpr std::array<const char*, 3> specs = {"Infantry", "Cavalry", "Artillery"};
     // Skills 1 to 60 are the types that exist; each commander has about half of them, each after
     // the one before it in its tree.
     const int first = 1 + c % 30;
-    return R"({"countryCode":"US","rarity":)" + Number(1 + c % 4) + R"(,"spec":")" +
-           specs[static_cast<std::size_t>(c) % 3] + R"(","maxLevel":60,"levels":)" +
-           ObjectOf(
-               60,
-               [](int l) {
-                   return R"({"requiredXp":)" + Number(100 * (l + 1) * (l + 1)) +
-                          R"(,"rewards":{"sp":1,"power":)" + Number(50 * (l + 1)) +
-                          R"(},"totalSkillPoints":)" + Number(l + 1) + R"(,"totalPower":)" +
-                          Number(500 + 50 * (l + 1)) + "}";
-               },
-               1) +
-           R"(,"skills":)" +
+    return CommanderHeadAndLevels(c, 60) + R"(,"skills":)" +
            ObjectOf(
                30,
                [first](int k) {
@@ -171,24 +167,7 @@ inline std::string LiveCommander(int c) {
                    return skill + "}";
                },
                first) +
-           R"(,"talents":)" +
-           ObjectOf(
-               4,
-               [c](int t) {
-                   return R"({"item":)" + Number(kFirstGeneratedItem + (4 * c + t) % 1000) +
-                          R"(,"maxLevel":10,"levels":)" +
-                          ObjectOf(
-                              10,
-                              [](int l) {
-                                  return R"({"requirements":)" + Number(50 + 30 * l) +
-                                         R"(,"bonuses":{"13":)" + Number(2 + 2 * l) +
-                                         R"(},"benefits":{"marchSize":)" + Number(100 + 100 * l) + "}}";
-                              },
-                              1) +
-                          "}";
-               },
-               1) +
-           R"(,"maxRank":5,"ranks":)" +
+           R"(,"talents":)" + CommanderTalents(c, 4, 10) + R"(,"maxRank":5,"ranks":)" +
            ObjectOf(
                5,
                [](int r) {

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "alliance_scene_fixture.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 
@@ -19,7 +20,6 @@
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/widgets/controls.hpp"
-#include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -69,34 +69,20 @@ struct CentredMap : MapPort {
     void GoToMapCoordinates(int x, int y, int k) override { centredOn.emplace_back(x, y, k); }
 };
 
-class AllianceBuildingsTest : public testing::SceneTest {
+class AllianceBuildingsTest : public testing::AllianceSceneTest {
   protected:
     AllianceBuildingsTest() {
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
-        BuildScene<AllianceModule>();
-        ProvideController();
-        Connect();
-        Steps(1);
+        BuildAsMember();
         Game& game = Game::Instance();
-        game.m_User = std::make_shared<User>();
-        game.m_User->Id = 1001;
-        game.m_User->AllianceId = 77;
-        game.m_User->AllianceRank = 4;
         auto expertise = std::make_shared<AllianceResearch>();
         expertise->Config.Type = AllianceResearchType::ResourcePointExpertise;
         game.AllianceResearchDefinitions[51] = expertise;
     }
     ~AllianceBuildingsTest() override {
         Game& game = Game::Instance();
-        game.m_User = nullptr;
         game.AllianceResearchDefinitions.clear();
         texts::SetTermLookup({});
-    }
-    template <typename S>
-    S* Current() {
-        Steps(3);
-        ScreenManager* screens = Screens();
-        return screens != nullptr ? dynamic_cast<S*>(screens->Current.Get()) : nullptr;
     }
     UIModalAllianceBuildings* OpenPage() {
         screen_opener::Open(UIWindowAlliance::kScreenName, false);

@@ -13,12 +13,12 @@
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
 #include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "alliance_research_fixture.hpp"
+#include "alliance_scene_fixture.hpp"
 #include "city/ports/city_stats_port.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
-#include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
@@ -75,18 +75,11 @@ TEST_F(ExpertiseRulesTest, TheCountdownNamesItsStateAndEndsEmpty) {
     EXPECT_EQ(alliance_research::ExpertiseCountdownText(now - std::chrono::seconds(1), false, now), "");
 }
 
-class ExpertiseDetailsTest : public testing::SceneTest, protected testing::AllianceResearchWorld {
+class ExpertiseDetailsTest : public testing::AllianceSceneTest, protected testing::AllianceResearchWorld {
   protected:
     ExpertiseDetailsTest() {
-        BuildScene<AllianceModule>();
-        ProvideController();
-        Connect();
-        Steps(1);
+        BuildAsMember();
         Game& game = Game::Instance();
-        game.m_User = std::make_shared<User>();
-        game.m_User->Id = 1001;
-        game.m_User->AllianceId = 77;
-        game.m_User->AllianceRank = 4;
         game.AllianceResearchCurrentResources.clear();
         auto& donated = *game.AllianceResearchDonated;
         donated.DonateChances = AllianceResearchDonated::Chance(
@@ -96,12 +89,6 @@ class ExpertiseDetailsTest : public testing::SceneTest, protected testing::Allia
     }
     ~ExpertiseDetailsTest() override { Game::Instance().AllianceResearchCurrentResources.clear(); }
 
-    template <typename T>
-    T* Current() {
-        Steps(3);
-        ScreenManager* screens = Screens();
-        return screens != nullptr ? dynamic_cast<T*>(screens->Current.Get()) : nullptr;
-    }
     // The expertise details of `name`, by taps on the research window's expertise tab and its node.
     UIModalAllianceExpertiseDetails* TapExpertise(const char* name) {
         screen_opener::Open(UIWindowAllianceResearch::kScreenName, false);

@@ -5,13 +5,13 @@
 
 #include "alliance/alliance_module.hpp"
 #include "alliance/membership/alliance_membership.hpp"
+#include "alliance_scene_fixture.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "core/session_fakes.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
-#include "support/scene_fixture.hpp"
 #include "ui/core/interface_blocking.hpp"
 
 namespace bluegray {
@@ -19,24 +19,13 @@ namespace {
 
 namespace ms = alliance_membership;
 
-class AllianceMembershipTest : public testing::SceneTest {
+class AllianceMembershipTest : public testing::AllianceSceneTest {
   protected:
     AllianceMembershipTest() {
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
-        BuildScene<AllianceModule>();
-        ProvideController();
-        Connect();
-        Steps(1);
-        Game& game = Game::Instance();
-        game.m_User = std::make_shared<User>();
-        game.m_User->Id = 1001;
-        game.m_User->AllianceId = 77;
-        game.m_User->AllianceRank = 4;
+        BuildAsMember();
     }
-    ~AllianceMembershipTest() override {
-        Game::Instance().m_User = nullptr;
-        texts::SetTermLookup({});
-    }
+    ~AllianceMembershipTest() override { texts::SetTermLookup({}); }
     std::string Body(const char* route, std::size_t index = 0) {
         const auto sent = Sent(route);
         return index < sent.size() ? boost::json::serialize(sent[index].body) : "(not sent)";

@@ -14,6 +14,7 @@
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_menu.hpp"
 #include "alliance_research_fixture.hpp"
+#include "alliance_scene_fixture.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "model/state/resource.hpp"
@@ -21,7 +22,6 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "support/scene_fixture.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -92,18 +92,12 @@ TEST_F(AllianceResearchRulesTest, TheRankRefusalIsATermWithAnEnglishFallback) {
     EXPECT_EQ(alliance_research::ExpertiseRankRequiredText(), "Rang 4 requis");
 }
 
-class AllianceResearchScreensTest : public testing::SceneTest, protected testing::AllianceResearchWorld {
+class AllianceResearchScreensTest : public testing::AllianceSceneTest,
+                                    protected testing::AllianceResearchWorld {
   protected:
     AllianceResearchScreensTest() {
-        BuildScene<AllianceModule>();
-        ProvideController();
-        Connect();
-        Steps(1);
+        BuildAsMember();
         Game& game = Game::Instance();
-        game.m_User = std::make_shared<User>();
-        game.m_User->Id = 1001;
-        game.m_User->AllianceId = 77;
-        game.m_User->AllianceRank = 4;
         game.m_GoldAmount = 1000;
         SetChances(3);
     }
@@ -113,12 +107,6 @@ class AllianceResearchScreensTest : public testing::SceneTest, protected testing
         donated.GoldAmount = 50;
         donated.DonateChances = AllianceResearchDonated::Chance(
             Json(fmt::format(R"({{"amount": {}, "updatedAt": "{}"}})", chances * 1000, updatedAt).c_str()));
-    }
-    template <typename T>
-    T* Current() {
-        Steps(3);
-        ScreenManager* screens = Screens();
-        return screens != nullptr ? dynamic_cast<T*>(screens->Current.Get()) : nullptr;
     }
     // The research window, by a tap on the alliance menu's entry.
     UIWindowAllianceResearch* OpenWindow() {

@@ -10,6 +10,7 @@
 #include "alliance/ui/ui_modal_alliance_members.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_menu.hpp"
+#include "alliance_scene_fixture.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "core/session_fakes.hpp"
 #include "model/state/game.hpp"
@@ -17,7 +18,6 @@
 #include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/controls.hpp"
-#include "support/scene_fixture.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
 
@@ -26,31 +26,16 @@ namespace {
 
 using alliance_members_screens::AllianceWindowType;
 
-class AllianceScreensTest : public testing::SceneTest {
+class AllianceScreensTest : public testing::AllianceSceneTest {
   protected:
     AllianceScreensTest() {
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
-        BuildScene<AllianceModule>();
-        ProvideController();
-        Connect();
-        Steps(1);
-        Game& game = Game::Instance();
-        game.m_User = std::make_shared<User>();
-        game.m_User->Id = 1001;
-        game.m_User->AllianceId = 77;
-        game.m_User->AllianceRank = 4;
+        BuildAsMember();
     }
     ~AllianceScreensTest() override {
         Game& game = Game::Instance();
-        game.m_User = nullptr;
         game.AllianceGiftPointsCurrent = game.AllianceGiftPointsRequired = 0;
         texts::SetTermLookup({});
-    }
-    template <typename T>
-    T* Current() {
-        Steps(3);
-        ScreenManager* screens = Screens();
-        return screens != nullptr ? dynamic_cast<T*>(screens->Current.Get()) : nullptr;
     }
     // "H" for a header, the member's id for a member row, "x" after a removed one.
     static std::string Rows(UIModalAllianceMembers& modal) {

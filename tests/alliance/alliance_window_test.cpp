@@ -13,6 +13,7 @@
 #include "alliance/ui/ui_modal_manage_alliance.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_menu.hpp"
+#include "alliance_scene_fixture.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/state/building.hpp"
@@ -23,7 +24,6 @@
 #include "platform/clock/clock.hpp"
 #include "platform/widgets/controls.hpp"
 #include "support/push_recorder.hpp"
-#include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
@@ -33,23 +33,14 @@ namespace {
 
 using T = AllianceWindowType;
 
-class AllianceWindowTest : public testing::SceneTest {
+class AllianceWindowTest : public testing::AllianceSceneTest {
   protected:
     AllianceWindowTest() {
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
-        BuildScene<AllianceModule>();
-        ProvideController();
-        Connect();
-        Steps(1);
-        Game& game = Game::Instance();
-        game.m_User = std::make_shared<User>();
-        game.m_User->Id = 1001;
-        game.m_User->AllianceId = 77;
-        game.m_User->AllianceRank = 4;
+        BuildAsMember();
     }
     ~AllianceWindowTest() override {
         Game& game = Game::Instance();
-        game.m_User = nullptr;
         game.hasHallOfWarBuilding = false;
         game.OffensiveRallies().clear();
         game.DefensiveRallies().clear();
@@ -57,12 +48,6 @@ class AllianceWindowTest : public testing::SceneTest {
         game.AllianceInvites.clear();
         UIWindowAlliance::SelectedAlliance = nullptr;
         texts::SetTermLookup({});
-    }
-    template <typename S>
-    S* Current() {
-        Steps(3);
-        ScreenManager* screens = Screens();
-        return screens != nullptr ? dynamic_cast<S*>(screens->Current.Get()) : nullptr;
     }
     UIWindowAlliance* OpenWindow() {
         screen_opener::Open(UIWindowAlliance::kScreenName, false);

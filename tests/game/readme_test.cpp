@@ -2,10 +2,13 @@
 // placeholder is the list the program computes (the names not built yet that no module builds, with
 // every module of the program installed), so neither can change without the other. The order of the
 // domains is written once, in scripts/check-stack: the README's table of the domains and the
-// program's list of modules follow it.
+// program's list of modules follow it. The README and the page of commands and play guides it
+// links to point at files and headings that exist.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -69,6 +72,50 @@ std::vector<std::string> ReadmePlaceholders() {
     return names;
 }
 
+// The anchor a heading line ("## The player's finger") is reached by: lower case, spaces as
+// hyphens, every other sign but hyphens and underscores dropped.
+std::string HeadingAnchor(const std::string& heading) {
+    std::string anchor;
+    for (const char c : heading.substr(heading.find_first_not_of('#'))) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '-' || c == '_')
+            anchor.push_back(static_cast<char>(std::tolower(u)));
+        else if (c == ' ' && !anchor.empty())
+            anchor.push_back('-');
+    }
+    return anchor;
+}
+
+std::vector<std::string> HeadingAnchors(const std::string& page) {
+    std::vector<std::string> anchors;
+    for (const std::string& heading : Matches("\n" + SourceFile(page), std::regex("\n(#+ [^\n]+)")))
+        anchors.push_back(HeadingAnchor(heading));
+    return anchors;
+}
+
+// The relative links and pictures of a page that reach no file, or no heading of it, as
+// "target: why".
+std::vector<std::string> BrokenLinks(const std::string& page) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> broken;
+    const fs::path folder = fs::path(page).parent_path();
+    for (const std::string& target : Matches(SourceFile(page), std::regex("\\]\\(([^)\\s]+)\\)"))) {
+        if (target.find("://") != std::string::npos) continue;
+        const std::size_t hash = target.find('#');
+        const std::string file =
+            hash == 0 ? page : (folder / target.substr(0, hash)).lexically_normal().generic_string();
+        if (!fs::exists(fs::path(BLUEGRAY_SOURCE_DIR) / file)) {
+            broken.push_back(target + ": no file " + file);
+            continue;
+        }
+        if (hash == std::string::npos) continue;
+        const std::vector<std::string> anchors = HeadingAnchors(file);
+        if (std::find(anchors.begin(), anchors.end(), target.substr(hash + 1)) == anchors.end())
+            broken.push_back(target + ": no such heading in " + file);
+    }
+    return broken;
+}
+
 TEST(ReadmeTest, ItListsTheScreensThatAreStillPlaceholders) {
     Engine engine;
     GameRoot root(engine, GameRootOptions{});  // every module of the program
@@ -83,6 +130,14 @@ TEST(ReadmeTest, TheDomainsFollowTheOneOrderOfBuilding) {
     for (const auto& module : DomainModules()) modules.emplace_back(module->Name());
     EXPECT_EQ(modules, order) << "src/game/domain_modules.cpp installs the domains in another order";
     EXPECT_EQ(ReadmeDomains(), order) << "README.md's table of the domains has another order";
+}
+
+TEST(ReadmeTest, ItsLinksAndThoseOfItsPagesReachTheirFilesAndHeadings) {
+    const std::vector<std::string> anchors = HeadingAnchors("docs/PLAYING.md");
+    ASSERT_NE(std::find(anchors.begin(), anchors.end(), "the-players-finger"), anchors.end())
+        << "the headings of docs/PLAYING.md were not read";
+    for (const std::string page : {"README.md", "docs/PLAYING.md"})
+        EXPECT_EQ(BrokenLinks(page), std::vector<std::string>{}) << page;
 }
 
 }  // namespace

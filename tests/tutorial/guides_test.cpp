@@ -1,14 +1,13 @@
 // The quest guides, the older onboarding panel and the guides' graph actions, in the tutorial's
 // test scene (the holder placed beside the HUD): the triple tap's timing, the panels' keys by name,
-// the resource thresholds, the guides' Set and close, the troop paths and arrow placement, the
-// name search's time limit on the game clock, and a guided press reaching the graph at frame end.
+// the guides' Set and close, the name search's time limit on the game clock, and a guided press
+// reaching the graph at frame end. The guides' rules that need no scene are in guide_tables_test.cpp.
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -34,9 +33,9 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "support/scoped_port.hpp"
 #include "tutorial/city/guide_actions.hpp"
-#include "tutorial/guides/interface_guide.hpp"
 #include "tutorial/guides/ui_onboarding.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
+#include "tutorial/resource_amount.hpp"
 #include "tutorial/tutorial_fixture.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/research_port.hpp"
@@ -63,18 +62,12 @@ class GuidesTest : public TutorialTest {
         GameManager::isGuideActive = false;
         for (std::int32_t type :
              {ResourcesTypes::WOOD, ResourcesTypes::IRON, ResourcesTypes::FOOD, ResourcesTypes::SILVER})
-            SetAmount(type, 0);
+            SetResourceAmount(type, 0);
     }
     static UIOnboardingHolder& Holder() {
         UIOnboardingHolder* holder = UIOnboardingHolder::Instance();
         if (holder == nullptr) throw std::runtime_error("no onboarding holder in the scene");
         return *holder;
-    }
-    static void SetAmount(std::int32_t type, std::uint64_t amount) {
-        boost::json::object json{{"type", type},          {"amount", amount},     {"updated_at", 0},
-                                 {"production", 0},       {"productionBonus", 0}, {"capacityBonus", 0},
-                                 {"capacity", 1000000000}};
-        Game::Instance().setResource(std::make_shared<Resource>(JsonNode(json)));
     }
 };
 
@@ -145,27 +138,6 @@ TEST_F(GuidesTest, TheFirstOnboardingPanelCreatesItsStepOnceAndKeepsAnExistingOn
     Settings::Instance().DeleteKey(UIOnboarding::kStepKey);
 }
 
-TEST_F(GuidesTest, TheResourceThresholdsAreStrictlyAbove) {
-    struct Case {
-        std::uint64_t wood, iron, food, silver;
-        bool train, research;
-    };
-    const Case cases[] = {
-        {101, 77, 101, 451, true, true},
-        {100, 77, 101, 450, false, false},
-        {101, 76, 101, 0, false, false},
-        {101, 77, 100, 0, false, false},
-    };
-    for (const Case& c : cases) {
-        SetAmount(ResourcesTypes::WOOD, c.wood);
-        SetAmount(ResourcesTypes::IRON, c.iron);
-        SetAmount(ResourcesTypes::FOOD, c.food);
-        SetAmount(ResourcesTypes::SILVER, c.silver);
-        EXPECT_EQ(UIOnboarding::HasResourcesTrain(), c.train) << c.wood << "/" << c.iron << "/" << c.food;
-        EXPECT_EQ(UIOnboarding::HasResourcesResearch(), c.research) << c.silver;
-    }
-}
-
 struct PanAndZoom : HudMapPort {
     std::vector<bool> calls;
     void SetCameraControllerEnabled(bool enabled) override { calls.push_back(enabled); }
@@ -224,42 +196,15 @@ TEST_F(GuidesTest, APanelsGraphDimsTheHudAndHoldsTheMapAndItsClosingGivesThemBac
     GameManager::isOnboardingActive = false;
 }
 
-TEST_F(GuidesTest, TheNextPanelIsTheFirstOfferedNotCompletedAndNotShownYet) {
-    struct Case {
-        bool train, research;
-        std::set<std::string, std::less<>> completed, shown;
-        const char* next;
-    };
-    const Case cases[] = {
-        {false, false, {}, {}, ""},
-        {true, false, {}, {}, "Onboarding Tutorial"},
-        {false, true, {"onboardingCompleted"}, {}, "Research"},
-        {true, true, {"onboardingCompleted"}, {}, "Train"},
-        {true, true, {"onboardingCompleted", "onboardingTrainCompleted"}, {}, "Research"},
-        {true, true, {}, {"Onboarding Tutorial"}, "Train"},
-        {true, false, {"onboardingCompleted"}, {"Train"}, ""},
-        {true,
-         true,
-         {"onboardingCompleted", "onboardingTrainCompleted", "onboardingResearchCompleted"},
-         {},
-         ""},
-    };
-    for (const Case& c : cases) {
-        const auto completed = [&c](std::string_view key) { return c.completed.contains(key); };
-        EXPECT_EQ(UIOnboardingHolder::NextOnboarding(c.train, c.research, completed, c.shown), c.next)
-            << c.train << c.research << " completed " << c.completed.size() << " shown " << c.shown.size();
-    }
-}
-
 TEST_F(GuidesTest, ATypedPanelShortOfResourcesSaysSoAndLeavesItsOnboardingOpen) {
     GameManager::isOnboardingTrainAvailable = true;
     GameManager::isOnboardingResearchAvailable = true;
     Settings::Instance().SetInt("onboardingCompleted", 1);
     // Exactly 100 wood is not enough to train; the silver pays for research.
-    SetAmount(ResourcesTypes::WOOD, 100);
-    SetAmount(ResourcesTypes::IRON, 500);
-    SetAmount(ResourcesTypes::FOOD, 500);
-    SetAmount(ResourcesTypes::SILVER, 451);
+    SetResourceAmount(ResourcesTypes::WOOD, 100);
+    SetResourceAmount(ResourcesTypes::IRON, 500);
+    SetResourceAmount(ResourcesTypes::FOOD, 500);
+    SetResourceAmount(ResourcesTypes::SILVER, 451);
     ASSERT_TRUE(Holder().ShowNextOnboarding());
     UIOnboarding* train = Holder().Panel(UIOnboardingHolder::kTrainPanel);
     ASSERT_EQ(Holder().currentOnboarding.Get(), train);
@@ -381,53 +326,6 @@ TEST_F(GuidesTest, TheCloseControlClosesTheCurrentGuideAndTheBackgroundOnlyHides
     EXPECT_FALSE(panel->Object().ActiveSelf());
     EXPECT_TRUE(tavern.Object().ActiveSelf());
     Ports::Get<TutorialPort>().CloseCurrentGuide();
-}
-
-TEST_F(GuidesTest, TroopItemPathsByTierAndType) {
-    struct Case {
-        int tier;
-        const char* type;
-        const char* path;
-    };
-    const Case cases[] = {
-        {3, "cavalry", "Container/Cell 2/Troop Item (2)"}, {1, "infantry", "Container/Cell 0/Troop Item"},
-        {2, "ranged", "Container/Cell 1/Troop Item (1)"},  {4, "siege", "Container/Cell 3/Troop Item (3)"},
-        {2, "3", "Container/Cell 1/Troop Item"},  // the city tutorial writes the type as digits
-    };
-    for (const Case& c : cases) EXPECT_EQ(tutorial::TroopItemPath(c.tier, c.type), c.path);
-}
-
-TEST_F(GuidesTest, TheTroopGuidesBarracksItemByTierAndTypeWordOrNumber) {
-    const struct {
-        int tier;
-        const char* type;
-        const char* item;
-    } cases[] = {
-        {1, "infantry", "Cell 0/Troop 1"}, {3, "cavalry", "Cell 2/Troop 3"}, {2, "4", "Cell 1/Troop 4"},
-        {1, "dragons", "Cell 0/Troop 1"},  {0, "ranged", "Cell 0/Troop 2"},  {2, "7", "Cell 1/Troop 1"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(tutorial::BarracksTroopItem(c.tier, c.type), c.item) << c.type;
-}
-
-TEST_F(GuidesTest, TheTroopArrowGoesAboveALowTargetAndIsCentredOnIt) {
-    struct Case {
-        float y, width;
-        int sprite;
-        const char* spriteName;
-        bool above;
-        int offset;
-    };
-    const Case cases[] = {
-        {-351, 200, 41, "arrow_down", true, 80},
-        {-350, 200, 41, "arrow_up", false, 80},
-        {0, 151, 40, "arrow_up", false, 55},
-    };
-    for (const Case& c : cases) {
-        const auto placed = tutorial::PlaceTroopArrow(c.y, c.width, c.sprite);
-        EXPECT_EQ(placed.sprite, c.spriteName) << c.y;
-        EXPECT_EQ(placed.above, c.above) << c.y;
-        EXPECT_EQ(placed.offset, c.offset) << c.width;
-    }
 }
 
 constexpr const char* kWaitGraph = R"({

@@ -1,0 +1,23 @@
+// Sets the player's amount of one resource in the model, with no production and room to spare, as
+// the onboarding's checks of what the player can afford read it. Needs no scene.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <boost/json.hpp>
+
+#include "model/state/game.hpp"
+#include "model/state/resource.hpp"
+#include "platform/json/json.hpp"
+
+namespace bluegray::testing {
+
+inline void SetResourceAmount(std::int32_t type, std::uint64_t amount) {
+    boost::json::object json{{"type", type},          {"amount", amount},     {"updated_at", 0},
+                             {"production", 0},       {"productionBonus", 0}, {"capacityBonus", 0},
+                             {"capacity", 1000000000}};
+    Game::Instance().setResource(std::make_shared<Resource>(JsonNode(json)));
+}
+
+}  // namespace bluegray::testing

@@ -1,7 +1,6 @@
 #include "commanders/model/commander_talent.hpp"
 
 #include <algorithm>
-#include <functional>
 #include <span>
 
 #include "commanders/model/definition_json.hpp"
@@ -14,27 +13,6 @@ namespace bluegray {
 using tolerant_json::Int;
 using tolerant_json::KeyInt;
 using tolerant_json::Member;
-
-namespace {
-
-// Sorts the entries by key, a key given twice keeping its last value (as a map written in that order).
-template <typename Key, typename Less>
-void SortTalentEntries(std::vector<std::pair<Key, std::int32_t>>& entries, Less less) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [&less](const auto& a, const auto& b) { return less(a.first, b.first); });
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (kept > 0 && !less(entries[kept - 1].first, entries[i].first)) {
-            entries[kept - 1] = std::move(entries[i]);
-        } else {
-            if (kept != i) entries[kept] = std::move(entries[i]);
-            ++kept;
-        }
-    }
-    entries.resize(kept);
-}
-
-}  // namespace
 
 CommanderTalent::CommanderTalent(const JsonNode& json) {
     TalentPartGameItemID = tolerant_json::UInt(Member(json, "item"), "talent item");
@@ -76,8 +54,8 @@ void CommanderTalent::AddLevel(std::int32_t partsRequired,
 
 void CommanderTalent::Fill(Level& level, std::vector<Entry>& bonuses,
                            std::vector<std::pair<std::string, std::int32_t>>& benefits) {
-    SortTalentEntries(bonuses, std::less<>());
-    SortTalentEntries(benefits, std::less<>());
+    SortCompactEntries(bonuses);
+    SortCompactEntries(benefits);
     level.at_ = static_cast<std::uint32_t>(entries_.size());
     level.bonuses_ = static_cast<std::uint32_t>(bonuses.size());
     level.benefits_ = static_cast<std::uint32_t>(benefits.size());

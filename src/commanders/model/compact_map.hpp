@@ -79,8 +79,10 @@ class CompactMap {
 // written in that order would hold them.
 template <typename Key, typename Value>
 void SortCompactEntries(std::vector<std::pair<Key, Value>>& entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+    // The configuration lists most keys in order: those need no sort (nor its buffer).
+    if (!std::is_sorted(entries.begin(), entries.end(), byKey))
+        std::stable_sort(entries.begin(), entries.end(), byKey);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (kept > 0 && !(entries[kept - 1].first < entries[i].first)) {

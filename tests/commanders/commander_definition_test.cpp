@@ -168,6 +168,7 @@ TEST_F(CommanderDefinitionTest, SkillsCarryTheirLevelsPrerequisitesAndTheLevelOt
     };
     const Reward rewards[] = {{1, 1, 1.5f}, {1, 3, 4.5f}, {1, 0, 0},
                               {1, 4, 0},    {1, -1, 0},   {3, 1, 0},  // no level list
+                              {2, 1, 1},    {2, 2, 0},                // each skill reads only its own levels
                               {62, 1, 0}};
     for (const Reward& r : rewards) {
         SCOPED_TRACE(std::to_string(r.skill) + "@" + std::to_string(r.level));

@@ -16,13 +16,8 @@ namespace ts = talent_slot;
 
 CommanderTalent ThreeLevels(std::int32_t current) {
     CommanderTalent talent;
-    for (std::int32_t parts : {10, 20, 40}) {
-        CommanderTalent::Level level;
-        level.PartsRequired = parts;
-        level.ReceivedBonuses = {{4, parts / 10}};
-        level.ReceivedBenefits = {{"constructionSpeed", parts}};
-        talent.Levels.push_back(level);
-    }
+    for (std::int32_t parts : {10, 20, 40})
+        talent.AddLevel(parts, {{4, parts / 10}}, {{"constructionSpeed", parts}});
     talent.CurrentLevel = current;
     return talent;
 }

@@ -1,10 +1,14 @@
-// A commander's talents at level 0, 1 and the top, its ranks, and the three kinds of unlock source
-// with their pictures, texts and counters.
+// A commander's talents at level 0, 1 and the top, each level's bonuses and benefits, its ranks, and the
+// three kinds of unlock source with their pictures, texts and counters.
 #include "commanders/model/commander_talent.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "commanders/commanders_fakes.hpp"
 #include "commanders/model/commander_source.hpp"
@@ -32,7 +36,7 @@ TEST_F(CommanderTalentTest, TheConfiguredMaximumMakesTheLevels) {
     EXPECT_EQ(talent.Levels[4].PartsRequired, 80);
     EXPECT_EQ(talent.GetLevelData(6), nullptr);
     EXPECT_EQ(talent.GetLevelData(0), nullptr);
-    EXPECT_EQ(talent.Levels[1].ReceivedBenefits,
+    EXPECT_EQ(talent.Benefits(talent.Levels[1]).ToMap(),
               (std::map<std::string, std::int32_t>{{"researchSpeed", 4}, {"x", 1}}));
     EXPECT_EQ(talent.CurrentLevel, 0);
     // Without levels nothing is there to read, and nothing breaks.
@@ -87,6 +91,63 @@ TEST_F(CommanderTalentTest, TheNameAndDescriptionComeFromTheTalentPart) {
     ASSERT_TRUE(talent.PartItem());
     EXPECT_EQ(talent.Name(), "Part 2071");
     EXPECT_EQ(talent.Description(), "CommanderTalent12_Description");
+}
+
+// Each level's bonuses and benefits share the talent's one array: every level reads back its own,
+// whatever the order of the levels in the document, the widest values and long names included.
+struct LevelEntriesCase {
+    std::int32_t level;
+    std::map<std::int32_t, std::int32_t> bonuses;
+    std::map<std::string, std::int32_t> benefits;
+};
+
+TEST(CommanderTalentEntriesTest, EachLevelReadsBackItsOwnBonusesAndBenefits) {
+    const CommanderTalent talent(boost::json::parse(R"({"item": 1, "maxLevel": 5, "levels": {
+        "3": {"requirements": 2147483647, "bonuses": {"2147483647": 0, "-5": 2147483647},
+              "benefits": {"aBenefitNameLongerThanAnyShortString": 2147483647, "marchSize": 0}},
+        "1": {"requirements": 5, "bonuses": {"13": 4, "2": 7, "7": 1}, "benefits": {"marchSize": 100}},
+        "2": {"requirements": 6},
+        "5": {"requirements": 9, "bonuses": {"13": 9}, "benefits": {"troopLoad": 3, "marchSize": 300}}}})"));
+    const LevelEntriesCase cases[] = {
+        {1, {{2, 7}, {7, 1}, {13, 4}}, {{"marchSize", 100}}},
+        {2, {}, {}},
+        {3,
+         {{-5, 2147483647}, {2147483647, 0}},
+         {{"aBenefitNameLongerThanAnyShortString", 2147483647}, {"marchSize", 0}}},
+        {4, {}, {}},  // not in the document
+        {5, {{13, 9}}, {{"marchSize", 300}, {"troopLoad", 3}}},
+    };
+    for (const LevelEntriesCase& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        const CommanderTalent::Level* level = talent.GetLevelData(c.level);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(talent.Bonuses(*level).ToMap(), c.bonuses);
+        EXPECT_EQ(talent.Benefits(*level).ToMap(), c.benefits);
+        for (const auto& [type, value] : c.bonuses) {
+            ASSERT_NE(talent.Bonuses(*level).Find(type), nullptr);
+            EXPECT_EQ(*talent.Bonuses(*level).Find(type), value);
+        }
+        for (const auto& [name, value] : c.benefits) {
+            ASSERT_NE(talent.Benefits(*level).Find(name), nullptr);
+            EXPECT_EQ(*talent.Benefits(*level).Find(name), value);
+        }
+        EXPECT_EQ(talent.Benefits(*level).Find("absent"), nullptr);
+    }
+    EXPECT_EQ(talent.GetLevelData(3)->PartsRequired, 2147483647);
+    // Levels added one by one read the same; a key given twice in one level keeps its last value.
+    CommanderTalent added;
+    constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+    added.AddLevel(1, {{4, 1}, {kLowest, 5}, {4, 2}}, {{"b", 1}, {"a", kLowest}, {"b", 3}});
+    added.AddLevel(2, {{4, 8}}, {{"a", 9}});
+    EXPECT_EQ(added.Bonuses(added.Levels[0]).ToMap(),
+              (std::map<std::int32_t, std::int32_t>{{kLowest, 5}, {4, 2}}));
+    EXPECT_EQ(added.Benefits(added.Levels[0]).ToMap(),
+              (std::map<std::string, std::int32_t>{{"a", kLowest}, {"b", 3}}));
+    EXPECT_EQ(added.Bonuses(added.Levels[1]).ToMap(), (std::map<std::int32_t, std::int32_t>{{4, 8}}));
+    EXPECT_EQ(added.Benefits(added.Levels[1]).ToMap(), (std::map<std::string, std::int32_t>{{"a", 9}}));
+    // A level that is not this talent's reads as empty instead of past its entries.
+    EXPECT_TRUE(added.Bonuses(*talent.GetLevelData(5)).empty());
+    EXPECT_TRUE(added.Benefits(*talent.GetLevelData(5)).empty());
 }
 
 TEST(CommanderRankTest, ReadsTheLevelAndThePoints) {

@@ -42,12 +42,7 @@ class CommanderTalentWidgetsTest : public ::testing::Test {
         for (std::size_t slot = 0; slot < talentLevels.size(); ++slot) {
             auto talent = std::make_shared<CommanderTalent>();
             talent->TalentPartGameItemID = id * 100 + static_cast<std::uint32_t>(slot);
-            for (std::int32_t parts : {10, 20, 40}) {
-                CommanderTalent::Level level;
-                level.PartsRequired = parts;
-                level.ReceivedBonuses = {{4, parts / 10}};
-                talent->Levels.push_back(level);
-            }
+            for (std::int32_t parts : {10, 20, 40}) talent->AddLevel(parts, {{4, parts / 10}});
             talent->CurrentLevel = talentLevels[slot];
             commander->staticData.Talents.push_back(talent);
             neighbours_.AddPart(static_cast<std::int32_t>(talent->TalentPartGameItemID), owned[slot],

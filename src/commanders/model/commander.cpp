@@ -4,7 +4,10 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/model/definition_json.hpp"
@@ -110,40 +113,45 @@ std::optional<std::int32_t> Whole(std::string_view text) {
 
 void ReadSkills(const JsonNode& skills, Commander::SkillTable& list) {
     if (!skills.is_object()) return;
+    std::vector<float> levelBonuses;
+    std::vector<std::pair<std::int32_t, std::int32_t>> unlockBy;
     for (const auto& [key, value] : skills.as_object()) {
         const std::int32_t s = KeyInt(key);
         if (s < 1 || s > kLastSkill) continue;
         const auto entry = static_cast<std::size_t>(s - 1);
         {
             Commander::Skill& skill = list.Configure(entry);
-            skill.levels.clear();
-            skill.unlockBy.clear();
             if (const JsonNode* bonusType = Member(value, "bonusType"))
                 skill.bonusType = Int(bonusType, "skill bonusType");
             if (const JsonNode* maxLevel = Member(value, "maxLevel"))
                 skill.maxlevels = Int(maxLevel, "skill maxLevel");
+            levelBonuses.clear();
             if (const JsonNode* levels = Member(value, "levels"); levels != nullptr && levels->is_object()) {
-                skill.levels.reserve(levels->as_object().size());
                 for (const auto& level : levels->as_object())
-                    skill.levels.push_back(tolerant_json::Float(&level.value(), "skill level"));
+                    levelBonuses.push_back(tolerant_json::Float(&level.value(), "skill level"));
             }
+            list.SetLevels(skill, levelBonuses);
         }
+        unlockBy.clear();
         const JsonNode* unlockedBy = Member(value, "unlockedBy");
-        if (unlockedBy == nullptr || !unlockedBy->is_object()) continue;
-        for (const auto& [prerequisite, level] : unlockedBy->as_object()) {
-            const std::optional<std::int32_t> p = Whole(prerequisite);
-            const std::optional<std::int32_t> v =
-                level.is_number() || level.is_string() ? Whole(ConvertJson::ToString(&level)) : std::nullopt;
-            if (!p || !v) {
-                log::Error("Commander exception while loading skills!");
-                continue;
-            }
-            list.Configure(entry).unlockBy[*p] = *v;
-            if (*p >= 1 && *p <= static_cast<std::int32_t>(list.size())) {
-                Commander::Skill& required = list.Configure(static_cast<std::size_t>(*p - 1));
-                required.minLevelUnlock = std::max(required.minLevelUnlock, *v);
+        if (unlockedBy != nullptr && unlockedBy->is_object()) {
+            for (const auto& [prerequisite, level] : unlockedBy->as_object()) {
+                const std::optional<std::int32_t> p = Whole(prerequisite);
+                const std::optional<std::int32_t> v = level.is_number() || level.is_string()
+                                                          ? Whole(ConvertJson::ToString(&level))
+                                                          : std::nullopt;
+                if (!p || !v) {
+                    log::Error("Commander exception while loading skills!");
+                    continue;
+                }
+                unlockBy.emplace_back(*p, *v);
+                if (*p >= 1 && *p <= static_cast<std::int32_t>(list.size())) {
+                    Commander::Skill& required = list.Configure(static_cast<std::size_t>(*p - 1));
+                    required.minLevelUnlock = std::max(required.minLevelUnlock, *v);
+                }
             }
         }
+        list.SetUnlockBy(list.Configure(entry), unlockBy);
     }
     list.ForEachConfigured([](Commander::Skill& skill) {
         skill.minLevelUnlock = std::min(skill.minLevelUnlock, skill.maxlevels);
@@ -334,6 +342,38 @@ Commander::Skill& Commander::SkillTable::Configure(std::size_t entry) {
     return skills_[slot_[entry] - 1u];
 }
 
+// A skill of another table reads as having no levels and no prerequisites rather than past the lists.
+std::span<const float> Commander::SkillTable::Levels(const Skill& skill) const {
+    if (std::size_t{skill.levelsAt_} + skill.levels_ > levels_.size()) return {};
+    return std::span<const float>(levels_.data() + skill.levelsAt_, skill.levels_);
+}
+
+CompactMapView<std::int32_t, std::int32_t> Commander::SkillTable::UnlockBy(const Skill& skill) const {
+    if (std::size_t{skill.unlockAt_} + skill.unlocks_ > unlocks_.size()) return {};
+    return CompactMapView<std::int32_t, std::int32_t>(std::span<const std::pair<std::int32_t, std::int32_t>>(
+        unlocks_.data() + skill.unlockAt_, skill.unlocks_));
+}
+
+void Commander::SkillTable::SetLevels(Skill& skill, std::span<const float> levels) {
+    skill.levelsAt_ = static_cast<std::uint32_t>(levels_.size());
+    skill.levels_ = static_cast<std::uint32_t>(levels.size());
+    levels_.insert(levels_.end(), levels.begin(), levels.end());
+}
+
+void Commander::SkillTable::SetUnlockBy(Skill& skill,
+                                        std::vector<std::pair<std::int32_t, std::int32_t>>& unlockBy) {
+    SortCompactEntries(unlockBy);
+    skill.unlockAt_ = static_cast<std::uint32_t>(unlocks_.size());
+    skill.unlocks_ = static_cast<std::uint32_t>(unlockBy.size());
+    unlocks_.insert(unlocks_.end(), unlockBy.begin(), unlockBy.end());
+}
+
+void Commander::SkillTable::Compact() {
+    skills_.shrink_to_fit();
+    levels_.shrink_to_fit();
+    unlocks_.shrink_to_fit();
+}
+
 const Commander::Level* Commander::LevelAt(std::int32_t level) const {
     const auto& levels = staticData.LevelsDefinition;
     if (level < 1 || static_cast<std::size_t>(level) > levels.size()) return nullptr;
@@ -389,13 +429,16 @@ std::int32_t Commander::GetSkillUnlockOthersLevel(std::int32_t skillId) const {
 
 std::map<std::int32_t, std::int32_t> Commander::GetSkillUnlockedBy(std::int32_t skillId) const {
     const Skill* skill = SkillAt(skillId);
-    return skill != nullptr ? skill->unlockBy.ToMap() : std::map<std::int32_t, std::int32_t>{};
+    return skill != nullptr ? staticData.SkillsDefinition.UnlockBy(*skill).ToMap()
+                            : std::map<std::int32_t, std::int32_t>{};
 }
 
 float Commander::GetSkillReward(std::int32_t skillId, std::int32_t level) const {
     const Skill* skill = SkillAt(skillId);
-    if (skill == nullptr || level < 1 || static_cast<std::size_t>(level) > skill->levels.size()) return 0;
-    return skill->levels[static_cast<std::size_t>(level - 1)];
+    if (skill == nullptr) return 0;
+    const std::span<const float> levels = staticData.SkillsDefinition.Levels(*skill);
+    if (level < 1 || static_cast<std::size_t>(level) > levels.size()) return 0;
+    return levels[static_cast<std::size_t>(level - 1)];
 }
 
 std::int32_t Commander::GetSkillCurrentLevel(std::int32_t skillId) const {

@@ -19,8 +19,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "commanders/model/commander_extra_item_slot.hpp"
@@ -59,17 +61,26 @@ class Commander final : public HeroSkillTypes::SkillOwner {
         std::int32_t totalSkillPoints = 0;
         std::uint32_t totalPower = 0;
     };
+    class SkillTable;
+    // A skill's definition; its levels' bonuses and its prerequisites lie in its table's lists
+    // (SkillTable::Levels and UnlockBy read them).
     struct Skill {
         std::int32_t bonusType = 0;
-        std::vector<float> levels;                        // level k is entry k - 1
-        CompactMap<std::int32_t, std::int32_t> unlockBy;  // prerequisite skill id to level
         std::int32_t maxlevels = 0;
         // The level of this skill the others require of it, never above maxlevels; 0 when none does.
         std::int32_t minLevelUnlock = 0;
+
+      private:
+        friend class SkillTable;
+        std::uint32_t levelsAt_ = 0;
+        std::uint32_t levels_ = 0;
+        std::uint32_t unlockAt_ = 0;
+        std::uint32_t unlocks_ = 0;
     };
     // The skills by id, SKILL_ENTRIES entries, entry s - 1 for skill s: only the skills a
     // commander's entry configures take room (hundreds of commanders each configure some of the
-    // sixty), the others read as an empty skill.
+    // sixty), the others read as an empty skill. The skills' level bonuses and prerequisites are
+    // kept in two lists of the table, so that a skill costs no allocation of its own.
     class SkillTable {
       public:
         std::size_t size() const { return SKILL_ENTRIES; }
@@ -82,12 +93,23 @@ class Commander final : public HeroSkillTypes::SkillOwner {
         void ForEachConfigured(Visit&& visit) {
             for (Skill& skill : skills_) visit(skill);
         }
+        // The bonus of each level of a skill of this table, level k at k - 1.
+        std::span<const float> Levels(const Skill& skill) const;
+        // The prerequisites of a skill of this table, skill id to level, ordered by id.
+        CompactMapView<std::int32_t, std::int32_t> UnlockBy(const Skill& skill) const;
+        // Gives the skill these level bonuses, in place of those it had.
+        void SetLevels(Skill& skill, std::span<const float> levels);
+        // Gives the skill these prerequisites (sorted here; a skill given twice keeps its last level),
+        // in place of those it had.
+        void SetUnlockBy(Skill& skill, std::vector<std::pair<std::int32_t, std::int32_t>>& unlockBy);
         // Gives back the room kept for more entries.
-        void Compact() { skills_.shrink_to_fit(); }
+        void Compact();
 
       private:
         std::array<std::uint8_t, SKILL_ENTRIES> slot_{};  // 1 + the place in skills_; 0 when none
         std::vector<Skill> skills_;
+        std::vector<float> levels_;
+        std::vector<std::pair<std::int32_t, std::int32_t>> unlocks_;
     };
     struct Specialization {
         std::string Key;  // e.g. "Aviation"

@@ -201,7 +201,7 @@ const std::map<std::int32_t, std::int32_t>& Commander::GetAllSkillsUnlockToHere(
     std::set<std::int32_t> visited;
     const auto walk = [&](auto&& self, std::int32_t skill) -> void {
         if (!visited.insert(skill).second || SkillAt(skill) == nullptr) return;
-        for (const auto& [prerequisite, required] : SkillAt(skill)->unlockBy) {
+        for (const auto& [prerequisite, required] : staticData.SkillsDefinition.UnlockBy(*SkillAt(skill))) {
             const std::int32_t current = isPreset ? GetSkillCurrentLevel(prerequisite, presetSlot)
                                                   : GetSkillCurrentLevel(prerequisite);
             if (current < required) AllSkillsUnlockToHere[prerequisite] = required;
@@ -216,7 +216,7 @@ const std::map<std::int32_t, std::int32_t>& Commander::GetAllSkillsMaxToHere(std
     std::set<std::int32_t> visited;
     const auto walk = [&](auto&& self, std::int32_t skill) -> void {
         if (!visited.insert(skill).second || SkillAt(skill) == nullptr) return;
-        for (const auto& [prerequisite, required] : SkillAt(skill)->unlockBy) {
+        for (const auto& [prerequisite, required] : staticData.SkillsDefinition.UnlockBy(*SkillAt(skill))) {
             AllSkillsMaxToHere[prerequisite] = GetSkillMaxLevel(prerequisite);
             self(self, prerequisite);
         }

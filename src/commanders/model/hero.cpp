@@ -57,28 +57,28 @@ Commander::LevelReward HeroDefinitions::GetLevelUpRewards(std::int32_t level) co
     return Levels[static_cast<std::size_t>(level - 1)].levelReward;
 }
 
-const Commander::Skill* HeroDefinitions::SkillAt(std::int32_t skillId) const {
+const HeroDefinitions::Skill* HeroDefinitions::SkillAt(std::int32_t skillId) const {
     if (skillId < 1 || static_cast<std::size_t>(skillId) > Skills.size()) return nullptr;
     return &Skills[static_cast<std::size_t>(skillId - 1)];
 }
 
 std::int32_t HeroDefinitions::GetSkillMaxLevel(std::int32_t skillId) const {
-    const Commander::Skill* skill = SkillAt(skillId);
+    const Skill* skill = SkillAt(skillId);
     return skill ? skill->maxlevels : 1;
 }
 
 std::int32_t HeroDefinitions::GetSkillUnlockOthersLevel(std::int32_t skillId) const {
-    const Commander::Skill* skill = SkillAt(skillId);
+    const Skill* skill = SkillAt(skillId);
     return skill ? skill->minLevelUnlock : 1;
 }
 
 std::map<std::int32_t, std::int32_t> HeroDefinitions::GetSkillUnlockedBy(std::int32_t skillId) const {
-    const Commander::Skill* skill = SkillAt(skillId);
+    const Skill* skill = SkillAt(skillId);
     return skill ? skill->unlockBy.ToMap() : std::map<std::int32_t, std::int32_t>{};
 }
 
 float HeroDefinitions::GetSkillReward(std::int32_t skillId, std::int32_t level) const {
-    const Commander::Skill* skill = SkillAt(skillId);
+    const Skill* skill = SkillAt(skillId);
     if (skill == nullptr || level < 1 || static_cast<std::size_t>(level) > skill->levels.size()) return 0;
     return skill->levels[static_cast<std::size_t>(level - 1)];
 }
@@ -106,7 +106,7 @@ void HeroDefinitions::SetHeroSkillsDetails(const JsonNode& json) {
     if (!json.is_object()) return;
     for (const auto& member : json.as_object()) {
         const JsonNode& value = member.value();
-        Commander::Skill skill;
+        Skill skill;
         skill.bonusType = Int(Member(value, "bonusType"), "hero skill bonusType");
         skill.maxlevels = Int(Member(value, "maxLevel"), "hero skill maxLevel");
         if (const JsonNode* levels = Member(value, "levels"); levels != nullptr && levels->is_object()) {
@@ -121,7 +121,7 @@ void HeroDefinitions::SetHeroSkillsDetails(const JsonNode& json) {
                 skill.unlockBy[required] = v;
                 // Only skills read before this one: ids follow document order.
                 if (required >= 1 && static_cast<std::size_t>(required) <= Skills.size()) {
-                    Commander::Skill& prior = Skills[static_cast<std::size_t>(required - 1)];
+                    Skill& prior = Skills[static_cast<std::size_t>(required - 1)];
                     if (v > prior.minLevelUnlock && v <= prior.maxlevels) prior.minLevelUnlock = v;
                 }
             }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "commanders/model/commander.hpp"
+#include "commanders/model/compact_map.hpp"
 #include "commanders/model/hero_skill_types.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "platform/json/json.hpp"
@@ -40,12 +41,22 @@ class HeroDefinitions {
     void SetHeroLevelsDetails(const JsonNode& json);
     void SetHeroSkillsDetails(const JsonNode& json);
 
+    // A skill of the hero's tree: a commander's skill fields, with lists of its own (one hero, a
+    // few skills).
+    struct Skill {
+        std::int32_t bonusType = 0;
+        std::vector<float> levels;                        // level k is entry k - 1
+        CompactMap<std::int32_t, std::int32_t> unlockBy;  // prerequisite skill id to level
+        std::int32_t maxlevels = 0;
+        std::int32_t minLevelUnlock = 0;  // the level of it the others require
+    };
+
     std::vector<Commander::Level> Levels;
-    std::vector<Commander::Skill> Skills;
+    std::vector<Skill> Skills;
     std::int32_t HeroMaxLevel = 0;
 
   private:
-    const Commander::Skill* SkillAt(std::int32_t skillId) const;
+    const Skill* SkillAt(std::int32_t skillId) const;
 };
 
 namespace hero {

@@ -35,11 +35,11 @@ std::string ReportTooltipBody(
     const CommanderTalent::Level* data = talent.GetLevelData(level);
     if (data == nullptr) return {};
     std::string body;
-    for (const auto& [type, value] : data->ReceivedBonuses) {
+    for (const auto& [type, value] : talent.Bonuses(*data)) {
         body += bonusName(type) + ": <b>" + std::to_string(value) + "%</b>\n";
     }
     // A benefit whose key names no research has no name to stand beside its value.
-    for (const auto& [key, value] : data->ReceivedBenefits) {
+    for (const auto& [key, value] : talent.Benefits(*data)) {
         const std::string name = researchName(key);
         if (!name.empty()) body += name + ": <b>" + std::to_string(value) + "</b>\n";
     }

@@ -44,19 +44,17 @@ std::vector<BonusRow> BonusRows(const CommanderTalent& talent) {
     const CommanderTalent::Level* current = talent.CurrentLevelData();
     if (current == nullptr) return rows;
     const CommanderTalent::Level* next = talent.IsUnlocked() ? talent.NextLevelData() : nullptr;
-    for (const auto& [type, value] : current->ReceivedBonuses) {
+    for (const auto& [type, value] : talent.Bonuses(*current)) {
         std::int32_t upgrade = 0;
         if (next != nullptr) {
-            const auto found = next->ReceivedBonuses.find(type);
-            if (found != next->ReceivedBonuses.end()) upgrade = found->second;
+            if (const std::int32_t* found = talent.Bonuses(*next).Find(type)) upgrade = *found;
         }
         rows.push_back({type, {}, value, upgrade});
     }
-    for (const auto& [key, value] : current->ReceivedBenefits) {
+    for (const auto& [key, value] : talent.Benefits(*current)) {
         std::int32_t upgrade = 0;
         if (next != nullptr) {
-            const auto found = next->ReceivedBenefits.find(key);
-            if (found != next->ReceivedBenefits.end()) upgrade = found->second;
+            if (const std::int32_t* found = talent.Benefits(*next).Find(key)) upgrade = *found;
         }
         rows.push_back({0, key, value, upgrade});
     }

@@ -152,16 +152,15 @@ void UIWindowCommanderPromoteResult::SetupAsTalentUpgrade() {
         if (!area->Children().empty()) PromoteSeparator(*area);
         PromoteRow(*area, name, value);
     };
-    for (const auto& [type, value] : before->ReceivedBonuses) {
+    for (const auto& [type, value] : held.Bonuses(*before)) {
         std::int32_t next = 0;
         if (after != nullptr) {
-            const auto found = after->ReceivedBonuses.find(type);
-            if (found != after->ReceivedBonuses.end()) next = found->second;
+            if (const std::int32_t* found = held.Bonuses(*after).Find(type)) next = *found;
         }
         row(items.BonusName(type),
             next > 0 ? fmt::format("{}% > {}%", value, next) : fmt::format("{}%", value));
     }
-    for (const auto& [key, value] : before->ReceivedBenefits) {
+    for (const auto& [key, value] : held.Benefits(*before)) {
         const std::string name = researches.ResearchNameByStringId(key);
         if (name.empty()) {
             log::Warn("[commanders] talent benefit \"{}\" names no research: its row is left out", key);
@@ -169,8 +168,7 @@ void UIWindowCommanderPromoteResult::SetupAsTalentUpgrade() {
         }
         std::int32_t next = 0;
         if (after != nullptr) {
-            const auto found = after->ReceivedBenefits.find(key);
-            if (found != after->ReceivedBenefits.end()) next = found->second;
+            if (const std::int32_t* found = held.Benefits(*after).Find(key)) next = *found;
         }
         row(name, next > 0 ? fmt::format("{} > {}", value, next) : std::to_string(value));
     }

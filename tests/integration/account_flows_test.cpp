@@ -11,7 +11,7 @@
 #include "foundation/engine/sound_manager.hpp"
 #include "foundation/engine/text_translation.hpp"
 #include "game/terminal_commands.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -37,9 +37,9 @@ constexpr const char* kWindow = "Interface/Canvas/Safe Area/Screens/Account Wind
 constexpr const char* kOverlay = "Start Scene/Account Overlay/";
 constexpr const char* kPopupButtons = "Native Popups/Canvas/Popup/Panel/Buttons/";
 
-class AccountFlowsTest : public HudGameTest {
+class AccountFlowsTest : public LoadedGameTest {
   protected:
-    AccountFlowsTest() {
+    AccountFlowsTest() : LoadedGameTest(Root::Started) {
         commands = std::make_unique<TerminalCommands>(
             *root, [this](const std::string& line) { said.push_back(line); });
     }

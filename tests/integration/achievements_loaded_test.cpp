@@ -11,6 +11,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/achievement_records.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -28,7 +29,7 @@ using quests::AchievementOperations;
 using Category = AchievementCategoryData::Category;
 using Fav = AchievementsData::FavouriteAchievement;
 
-class AchievementsLoadedTest : public GameRootTest {
+class AchievementsLoadedTest : public LoadedGameTest {
   protected:
     AchievementsLoadedTest() {
         // The remote flags arrive with "achievements" on, as a device that has fetched them once.
@@ -40,11 +41,7 @@ class AchievementsLoadedTest : public GameRootTest {
         });
         root->Start();
     }
-    bool Loaded() {
-        return Pump([this] {
-            return Game::Instance().GameLoaded && Game::Instance().m_AchievementsData != nullptr && TermsIn();
-        });
-    }
+    static bool AchievementsIn() { return Game::Instance().m_AchievementsData != nullptr; }
     static AchievementsData& Data() { return *Game::Instance().m_AchievementsData; }
     static std::shared_ptr<Achievement> Find(Category category, std::int32_t id) {
         const AchievementCategoryData* held = Data().FindCategory(category);
@@ -89,7 +86,7 @@ class AchievementsLoadedTest : public GameRootTest {
 };
 
 TEST_F(AchievementsLoadedTest, TheGameStartLoadsThemAndThePushesKeepThemCurrent) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(AchievementsIn));
     ASSERT_EQ(dev.Requests("city.cityHandler.getAchievements").size(), 1u);
     ASSERT_EQ(Data().AchievementCategoriesData.size(), 4u);
     EXPECT_EQ(Data().AchievementCategoriesData[3]->AchievementCategory, Category::Community);
@@ -124,7 +121,7 @@ TEST_F(AchievementsLoadedTest, TheGameStartLoadsThemAndThePushesKeepThemCurrent)
 }
 
 TEST_F(AchievementsLoadedTest, FavouritesChangeOnTheServerOrAreRefused) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(AchievementsIn));
     std::vector<std::int32_t> added;
     Subscription onAdd = GameManager::OnAddFavoriteAchievement.Subscribe(
         [&](const std::shared_ptr<Achievement>& a) { added.push_back(a->Id); });

@@ -11,7 +11,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "integration/scroll_into_view.hpp"
 #include "model/state/achievement_records.hpp"
 #include "model/state/game.hpp"
@@ -42,7 +42,7 @@ using AchievementKind = AchievementCategoryData::Category;
 const std::string kAchievementsModal = "Interface/Canvas/Safe Area/Screens/Modal - Achievements/Body";
 const std::string kAchievementsProfileWindow = "Interface/Canvas/Safe Area/Screens/Window - Player Profile";
 
-class AchievementsTapsTest : public GameRootTest {
+class AchievementsTapsTest : public LoadedGameTest {
   protected:
     AchievementsTapsTest() {
         // The remote flags the local world serves (scripts/run names them), "achievements" on among
@@ -54,18 +54,11 @@ class AchievementsTapsTest : public GameRootTest {
         });
         root->Start();
     }
-    bool Loaded() {
-        return Pump([this] {
-            return LoadedGame::OnTheCity() && Game::Instance().m_AchievementsData != nullptr && TermsIn();
-        });
-    }
+    static bool AchievementsIn() { return Game::Instance().m_AchievementsData != nullptr; }
     static UIModalAchievements* Modal() {
         UIModalAchievements* modal = UIModalAchievements::Find();
         return modal != nullptr && modal->Object().ActiveInHierarchy() && !modal->IsTransitioning() ? modal
                                                                                                     : nullptr;
-    }
-    bool TapWhenReached(const std::string& path) {
-        return Pump([&] { return PlayerInput::Find(path) != nullptr && PlayerInput::TapIfReached(path); });
     }
     // Taps an object of a scrolling list once it is reached, dragging the list towards it while it
     // lies out of view.
@@ -164,7 +157,7 @@ class AchievementsTapsTest : public GameRootTest {
 };
 
 TEST_F(AchievementsTapsTest, TheWallPinsAndUnpinsFavouritesByTaps) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(AchievementsIn));
     ASSERT_TRUE(OpenWallFromTheProfile());
     // The login's favourites: 14 (warfare) in slot 1, 3 (administration) in slot 2, slot 3 empty.
     ASSERT_TRUE(Pump([] { return Slots() == "14 3 -"; })) << Slots();
@@ -235,7 +228,7 @@ TEST_F(AchievementsTapsTest, TheWallPinsAndUnpinsFavouritesByTaps) {
 }
 
 TEST_F(AchievementsTapsTest, ChestsAndAchievementsAreClaimedByTaps) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(AchievementsIn));
     // The profile's settings tab opens the default screen: the overall strip (620 points: 500 open,
     // 600 ready, 1000 locked) and the category tiles.
     ASSERT_TRUE(TapWhenReached("Interface/Main UI/User Header/Avatar"));
@@ -352,7 +345,7 @@ TEST_F(AchievementsTapsTest, ChestsAndAchievementsAreClaimedByTaps) {
 // Another player's profile opens that player's achievements: the favourites and completed counts,
 // on the default screen, with tiles that open nothing.
 TEST_F(AchievementsTapsTest, AnotherPlayersProfileShowsTheirAchievementsAsAGuest) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(AchievementsIn));
     // The values a ranking row carries.
     profile_windows::OpenModalPlayerProfile(PlayerProfile(User::FrameType::Type2, User::AvatarType::Type4,
                                                           "RV", "Rival", 2, PlayerSide::South, "open", 2,
@@ -400,7 +393,7 @@ TEST_F(AchievementsTapsTest, AnotherPlayersProfileShowsTheirAchievementsAsAGuest
 // The administration's strip holds eight chests, the first four open: half a second after its
 // details show, the strip centres the fifth, the first that is not open.
 TEST_F(AchievementsTapsTest, ACategorysStripCentresItsFirstReadyChestFromTheFifthOn) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(AchievementsIn));
     ASSERT_TRUE(TapWhenReached("Interface/Main UI/User Header/Avatar"));
     ASSERT_TRUE(TapWhenReached(kAchievementsProfileWindow + "/Settings Tab"));
     ASSERT_TRUE(TapWhenReached(kAchievementsProfileWindow + "/Settings/Achievements"));
@@ -434,7 +427,7 @@ TEST_F(AchievementsTapsTest, ACategorysStripCentresItsFirstReadyChestFromTheFift
 // The own profile shows the favourites in its slots; its empty slot opens the wall, and what the
 // wall pins shows on the profile at once.
 TEST_F(AchievementsTapsTest, TheProfilesSlotsShowTheFavouritesAndAnEmptyOneOpensTheWall) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(AchievementsIn));
     ASSERT_TRUE(TapWhenReached("Interface/Main UI/User Header/Avatar"));
     ASSERT_TRUE(Pump([] { return PreviewSlots() == "14 3 -"; })) << PreviewSlots();
     EXPECT_TRUE(PlayerInput::Find(kAchievementsProfileWindow + "/Profile/Achievement Preview/Slot 3/Plus")

@@ -13,7 +13,7 @@
 #include "foundation/engine/resources_helper.hpp"
 #include "integration/alliance_taps_fixture.hpp"
 #include "integration/engine_pump.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "platform/assets/assets.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"

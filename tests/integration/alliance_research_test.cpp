@@ -7,6 +7,7 @@
 #include "game/game_root.hpp"
 #include "integration/engine_pump.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -27,7 +28,7 @@ using alliance_research::AllianceResearchOperations;
 using alliance_research::AllianceResearchRequests;
 
 // The member's fixture switched on for this test only (the server's tests run one at a time).
-class AllianceResearchTest : public GameRootTest {
+class AllianceResearchTest : public LoadedGameTest {
   protected:
     AllianceResearchTest() {
         dev.Reset();
@@ -35,12 +36,7 @@ class AllianceResearchTest : public GameRootTest {
         root->Start();
     }
 
-    bool Loaded() {
-        return Pump([this] {
-            return Game::Instance().GameLoaded && Game::Instance().AllianceResearchDonated != nullptr &&
-                   TermsIn();
-        });
-    }
+    static bool DonationsIn() { return Game::Instance().AllianceResearchDonated != nullptr; }
     bool Sent(const char* route, std::size_t count) {
         return Pump([&] { return dev.Requests(route).size() >= count; });
     }
@@ -92,7 +88,7 @@ class AllianceResearchTest : public GameRootTest {
 };
 
 TEST_F(AllianceResearchTest, AMembersLoginBringsTheResearchState) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(DonationsIn));
     const Game& game = Game::Instance();
     ASSERT_TRUE(game.m_User->IsInAlliance());
     EXPECT_EQ(game.m_User->AllianceRank, 4);
@@ -109,7 +105,7 @@ TEST_F(AllianceResearchTest, AMembersLoginBringsTheResearchState) {
 // What a member sees of it on the main scene: the chances in the queue display's donations row and
 // in the bottom menu's alliance badge, both following a donation.
 TEST_F(AllianceResearchTest, TheChancesReachTheQueueDisplayAndTheAllianceBadge) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(DonationsIn));
     // The badge counts the chances beside the application, the members' help requests and the gifts
     // waiting to be opened.
     const Game& game = Game::Instance();
@@ -127,7 +123,7 @@ TEST_F(AllianceResearchTest, TheChancesReachTheQueueDisplayAndTheAllianceBadge) 
 }
 
 TEST_F(AllianceResearchTest, TheFiveRequestsAgainstTheServer) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(DonationsIn));
     Game& game = Game::Instance();
 
     // A resource donation to level 2 of the research speed: its points reach the start's 200.

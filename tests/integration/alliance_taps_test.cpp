@@ -480,7 +480,7 @@ TEST_F(AllianceChooseTapsTest, AnApplicationToAClosedAllianceIsRefusedAndThePlay
     EXPECT_TRUE(Pump([] { return !InterfaceBlocking::Instance().BlockUIActive; }));
     const SceneObject* city = PlayerInput::Find("Interface/Widget Layer/Windows/City View");
     ASSERT_NE(city, nullptr);
-    EXPECT_TRUE(Pump([&] { return city->ActiveInHierarchy() && Current() == "<none>"; })) << Current();
+    EXPECT_TRUE(Pump([&] { return city->ActiveInHierarchy() && UnsettledCurrent().empty(); })) << Current();
     EXPECT_EQ(LayoutProblems(), "");
     const JsonNode applications = StateAt({"alliances", "79", "applications"});
     EXPECT_TRUE(!applications.is_array() || applications.as_array().empty())

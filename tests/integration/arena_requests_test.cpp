@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "core/game/game_manager.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 
 namespace bluegray::integration {
 namespace {
 
-class ArenaRequestsTest : public HudGameTest {
+class ArenaRequestsTest : public LoadedGameTest {
   protected:
+    ArenaRequestsTest() : LoadedGameTest(Root::Started) {}
     bool Answered(Routine routine, Response& response) {
         GameManager::Instance()->StartRoutine(std::move(routine));
         return Pump([&] { return response.Code() != 0; });

@@ -26,7 +26,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event_component.hpp"
 #include "model/state/reinforcement_records.hpp"
@@ -62,7 +62,7 @@ namespace {
 
 constexpr int kAvAModalEventId = 109;
 
-class AvAEventModalTapsTest : public GameRootTest {
+class AvAEventModalTapsTest : public LoadedGameTest {
   protected:
     AvAEventModalTapsTest() {
         Screen::SetSize(1080, 1920);
@@ -92,14 +92,6 @@ class AvAEventModalTapsTest : public GameRootTest {
         std::filesystem::remove(member_);
         std::filesystem::remove(login_);
     }
-    bool Loaded() {
-        return Pump([this] { return LoadedGame::OnTheCity() && TermsIn(); });
-    }
-    static std::string CurrentScreen() {
-        auto* screens = ServiceLocator::Get<ScreenManager>();
-        BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-        return current != nullptr ? current->Object().Name() : std::string();
-    }
     std::string LayoutProblemsOf(const std::string& part) {
         int frames = 40;
         Pump([&frames] { return --frames <= 0; });
@@ -111,11 +103,11 @@ class AvAEventModalTapsTest : public GameRootTest {
         // Settled first: an earlier popup or modal may still be closing.
         int settle = 40;
         Pump([&settle] { return --settle <= 0; });
-        if (CurrentScreen() != "Window - Events") {
+        if (UnsettledCurrent() != "Window - Events") {
             SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
             if (button == nullptr || !Pump([&] { return PlayerInput::TapIfReached(*button); }))
                 return nullptr;
-            if (!Pump([] { return CurrentScreen() == "Window - Events"; })) return nullptr;
+            if (!Pump([] { return Current() == "Window - Events"; })) return nullptr;
         }
         UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
         UIEventListing* duel = nullptr;
@@ -128,7 +120,7 @@ class AvAEventModalTapsTest : public GameRootTest {
             int frames = 20;
             Pump([&frames] { return --frames <= 0; });
         }
-        if (!Pump([] { return CurrentScreen() == UIModalAvAEventDetails::kScreenName; })) return nullptr;
+        if (!Pump([] { return Current() == UIModalAvAEventDetails::kScreenName; })) return nullptr;
         auto* screens = ServiceLocator::Get<ScreenManager>();
         return screens->Current.Get()->Object().GetComponent<UIModalAvAEventDetails>();
     }
@@ -149,7 +141,7 @@ TEST_F(AvAEventModalTapsTest, TheDuelsRowCountsItsStageDownAndSaysWhereTheAllian
     SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*button); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
+    ASSERT_TRUE(Pump([] { return Current() == "Window - Events"; }));
     UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
     const auto rowOf = [window](int id) -> UIEventListing* {
         for (UIEventListing* row : window->EventListings())
@@ -304,8 +296,8 @@ TEST_F(AvAEventModalTapsTest, InTheBattleTheEventTabLeavesTheBattlefieldAfterARe
     if (Game::Instance().Reinforcements) Game::Instance().Reinforcements->ReinforcementsSent.clear();
     int settle = 40;
     Pump([&settle] { return --settle <= 0; });
-    if (CurrentScreen() != UIModalAvAEventDetails::kScreenName) {
-        ASSERT_NE(OpenModal(), nullptr) << CurrentScreen();
+    if (UnsettledCurrent() != UIModalAvAEventDetails::kScreenName) {
+        ASSERT_NE(OpenModal(), nullptr) << Current();
     }
     // The city holds allies' troops: the chain asks to send them home first, and stops there.
     ASSERT_TRUE(confirmLeave());
@@ -318,8 +310,8 @@ TEST_F(AvAEventModalTapsTest, InTheBattleTheEventTabLeavesTheBattlefieldAfterARe
     EXPECT_TRUE(dev.Requests(ava::AvAOperations::LeaveBattlefieldRoute).empty());
     settle = 40;
     Pump([&settle] { return --settle <= 0; });
-    if (CurrentScreen() != UIModalAvAEventDetails::kScreenName) {
-        ASSERT_NE(OpenModal(), nullptr) << CurrentScreen();
+    if (UnsettledCurrent() != UIModalAvAEventDetails::kScreenName) {
+        ASSERT_NE(OpenModal(), nullptr) << Current();
     }
 
     JsonObject refusal;
@@ -327,15 +319,14 @@ TEST_F(AvAEventModalTapsTest, InTheBattleTheEventTabLeavesTheBattlefieldAfterARe
     dev.Reply(ava::AvAOperations::LeaveBattlefieldRoute, refusal);
     ASSERT_TRUE(confirmLeave());
     ASSERT_TRUE(Pump([&] { return dev.Requests(ava::AvAOperations::LeaveBattlefieldRoute).size() == 1; }))
-        << CurrentScreen() << " " << (Popup() != nullptr ? Popup()->header->text : std::string());
+        << Current() << " " << (Popup() != nullptr ? Popup()->header->text : std::string());
     int frames = 30;
     Pump([&frames] { return --frames <= 0; });
     EXPECT_FALSE(Game::Instance().AvAEvent->UserHasLeftBattlefield);
     EXPECT_TRUE(leave->Object().ActiveInHierarchy());
     EXPECT_TRUE(leave->interactable);
 
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalAvAEventDetails::kScreenName; }))
-        << CurrentScreen();
+    ASSERT_TRUE(Pump([] { return Current() == UIModalAvAEventDetails::kScreenName; })) << Current();
     ASSERT_TRUE(confirmLeave());
     ASSERT_TRUE(Pump([] { return Game::Instance().AvAEvent->UserHasLeftBattlefield; }));
     EXPECT_FALSE(dev.State().at("ava").at("inBattlefield").as_bool());
@@ -365,7 +356,7 @@ TEST_F(AvAEventModalTapsTest, TheRewardsTabListsThePrizeGroupsAndTheHelpLinksThe
     Settings::Instance().SetString(events_screens::AvaRulesAddressKey, "https://rules.example/ava");
     UrlOpener::Instance().Clear();
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_infoButton->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalHowItWorks::kScreenName; })) << CurrentScreen();
+    ASSERT_TRUE(Pump([] { return Current() == UIModalHowItWorks::kScreenName; })) << Current();
     auto* screens = ServiceLocator::Get<ScreenManager>();
     auto* help = screens->Current.Get()->Object().GetComponent<UIModalHowItWorks>();
     ASSERT_NE(help, nullptr);
@@ -380,7 +371,7 @@ TEST_F(AvAEventModalTapsTest, TheDuelsRankingsLeadToThePlayersLeaderboardPrizeAn
     UIModalAvAEventDetails* modal = OpenModal();
     ASSERT_NE(modal, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_rankings->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventRankings::kScreenName; })) << CurrentScreen();
+    ASSERT_TRUE(Pump([] { return Current() == UIModalEventRankings::kScreenName; })) << Current();
     auto* screens = ServiceLocator::Get<ScreenManager>();
     auto* rankings = screens->Current.Get()->Object().GetComponent<UIModalEventRankings>();
     ASSERT_NE(rankings, nullptr);
@@ -396,7 +387,7 @@ TEST_F(AvAEventModalTapsTest, TheDuelsRankingsLeadToThePlayersLeaderboardPrizeAn
 
     // The rewards: the first place's band to claim on top, then the duel's three bands.
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(rankings->_rewardsButton->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventRewards::kScreenName; })) << CurrentScreen();
+    ASSERT_TRUE(Pump([] { return Current() == UIModalEventRewards::kScreenName; })) << Current();
     auto* rewards = screens->Current.Get()->Object().GetComponent<UIModalEventRewards>();
     ASSERT_NE(rewards, nullptr);
     ASSERT_EQ(rewards->_data.size(), 4u);
@@ -428,7 +419,7 @@ TEST_F(AvAEventModalTapsTest, AnOfficerPicksAMemberAndTheSlotAndAnUnregisterAfte
     ASSERT_TRUE(tab->_registerButton->Object().ActiveInHierarchy());
     EXPECT_EQ(tab->_registerButtonText->text, "Members") << "the alliance is registered";
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(tab->_registerButton->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalAvAMembers::kScreenName; })) << CurrentScreen();
+    ASSERT_TRUE(Pump([] { return Current() == UIModalAvAMembers::kScreenName; })) << Current();
     auto* screens = ServiceLocator::Get<ScreenManager>();
     auto* members = screens->Current.Get()->Object().GetComponent<UIModalAvAMembers>();
     ASSERT_NE(members, nullptr);
@@ -496,13 +487,14 @@ TEST_F(AvAEventModalTapsTest, AnOfficerPicksAMemberAndTheSlotAndAnUnregisterAfte
 
     // In the battle the withdrawal is refused here: the button hides and nothing is sent.
     Clock::SetOffset(Clock::Ticks::zero());
-    ASSERT_TRUE(Pump([] { return CurrentScreen() != UIModalAvAMembers::kScreenName; })) << "hidden once sent";
+    ASSERT_TRUE(Pump([] { return UnsettledCurrent() != UIModalAvAMembers::kScreenName; }))
+        << "hidden once sent";
     ASSERT_TRUE(Pump([] {
         auto* s = ServiceLocator::Get<ScreenManager>();
         return s->Show(UIModalAvAMembers::kScreenName) != nullptr;
     }));
-    ASSERT_TRUE(Pump(
-        [&] { return CurrentScreen() == UIModalAvAMembers::kScreenName && !members->IsTransitioning(); }));
+    ASSERT_TRUE(
+        Pump([&] { return Current() == UIModalAvAMembers::kScreenName && !members->IsTransitioning(); }));
     ASSERT_TRUE(members->_registerActionButton->Object().ActiveInHierarchy())
         << "rank 4 after the registration";
     ASSERT_TRUE(Pump([&] { return !members->_updateMembersButton->Object().ActiveInHierarchy(); }))

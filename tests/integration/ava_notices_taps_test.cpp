@@ -16,7 +16,7 @@
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "hud/map/map_ui_view.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "map/tools/ui_window_ava_minimap.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
@@ -55,9 +55,9 @@ std::string LayoutProblemsOfMap() {
     return found;
 }
 
-class AvANoticesTapsTest : public HudGameTest {
+class AvANoticesTapsTest : public LoadedGameTest {
   protected:
-    AvANoticesTapsTest() {
+    AvANoticesTapsTest() : LoadedGameTest(Root::Started) {
         Screen::SetSize(1080, 1920);
         UseServerTerms();
     }
@@ -196,7 +196,7 @@ TEST_F(AvANoticesTapsTest, TheEventsWindowListsTheDuel) {
 }
 
 // A player of alliance 77 logged in on the duel's battlefield (kingdom 512).
-class AvABattlefieldTapsTest : public GameRootTest {
+class AvABattlefieldTapsTest : public LoadedGameTest {
   protected:
     AvABattlefieldTapsTest() {
         Screen::SetSize(1080, 1920);
@@ -224,9 +224,6 @@ class AvABattlefieldTapsTest : public GameRootTest {
         EndGame();
         std::filesystem::remove(member_);
         std::filesystem::remove(login_);
-    }
-    bool Loaded() {
-        return Pump([this] { return LoadedGame::OnTheCity() && TermsIn(); });
     }
     std::filesystem::path member_;
     std::filesystem::path login_;

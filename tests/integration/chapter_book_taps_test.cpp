@@ -10,7 +10,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "integration/scroll_into_view.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
@@ -37,32 +37,26 @@ namespace {
 const std::string kModal = "Interface/Canvas/Safe Area/Screens/Modal - Chapter Book";
 const std::string kWidget = "Interface/Main UI/Chapter Book";
 
-class ChapterBookTapsTest : public GameRootTest {
+class ChapterBookTapsTest : public LoadedGameTest {
   protected:
     ChapterBookTapsTest() {
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
-    bool Loaded() {
-        return Pump([this] {
-            const UIChapterBookWidget* widget = UIChapterBookWidget::Find();
-            return LoadedGame::OnTheCity() && TermsIn() && widget != nullptr &&
-                   widget->Object().ActiveInHierarchy() && WidgetTitle().find('[') != std::string::npos;
-        });
+    // The chapter book's widget shows with its title's progress.
+    static bool WidgetShown() {
+        const UIChapterBookWidget* widget = UIChapterBookWidget::Find();
+        return widget != nullptr && widget->Object().ActiveInHierarchy() &&
+               WidgetTitle().find('[') != std::string::npos;
     }
     static std::string WidgetTitle() {
         const UIChapterBookWidget* widget = UIChapterBookWidget::Find();
         const Text* title = widget ? widget->_chapterTitleLabel.Get() : nullptr;
         return title ? title->text : std::string();
     }
-    static std::string CurrentScreen() {
-        const ScreenManager* screens = ScreenManager::Find();
-        const BaseScreen* current = screens ? screens->Current.Get() : nullptr;
-        return current != nullptr && !current->IsTransitioning() ? current->Object().Name() : std::string();
-    }
     bool OpenFromTheWidget() {
         return Pump([] { return PlayerInput::TapIfReached(kWidget) && true; }) &&
-               Pump([] { return CurrentScreen() == UIModalChapterBook::kScreenName; });
+               Pump([] { return Current() == UIModalChapterBook::kScreenName; });
     }
     static UIChapterBookMissionListing* Row(int chapter, int position) {
         SceneObject* row = PlayerInput::Find(kModal + "/Body/Tasks/Content/ChapterBook-" +
@@ -120,7 +114,7 @@ TEST_F(ChapterBookTapsTest, ATaskIsClaimedFromTheWidgetsModalAndARefusedOneStays
     // login's screens get there first) are named again once it does.
     ASSERT_FALSE(TermsIn());
     ResourcesTypes::names();
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(WidgetShown));
     // Two tasks claimed and one completed of six; a claim is waiting, so the arrow points.
     EXPECT_EQ(WidgetTitle(), "First Steps [3/6]");
     EXPECT_EQ(UIChapterBookWidget::Find()->_chapterNoLabel.Get()->text, "Chapter 1");
@@ -172,7 +166,7 @@ TEST_F(ChapterBookTapsTest, ATaskIsClaimedFromTheWidgetsModalAndARefusedOneStays
 }
 
 TEST_F(ChapterBookTapsTest, ATouchOnTheMapHidesTheWidgetsArrow) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(WidgetShown));
     ASSERT_TRUE(UIChapterBookWidget::Find()->IsArrowActive()) << "a claim is waiting";
     ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached("Interface/Main UI/Switch View Button"); }));
     ASSERT_TRUE(Pump([] {
@@ -202,7 +196,7 @@ class SwitchedTutorial final : public TutorialPort {
 };
 
 TEST_F(ChapterBookTapsTest, TheTaskListFollowsTheTutorialsActiveFlagWhileItShows) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(WidgetShown));
     SwitchedTutorial tutorial;
     testing::ScopedPort<TutorialPort> tutorialCalls{tutorial};
     ASSERT_TRUE(OpenFromTheWidget());
@@ -214,12 +208,12 @@ TEST_F(ChapterBookTapsTest, TheTaskListFollowsTheTutorialsActiveFlagWhileItShows
     tutorial.Set(false);
     EXPECT_TRUE(tasks->Enabled());
     ScreenManager::Find()->HideAll();
-    ASSERT_TRUE(Pump([] { return CurrentScreen() != UIModalChapterBook::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return UnsettledCurrent() != UIModalChapterBook::kScreenName; }));
     EXPECT_FALSE(static_cast<bool>(tutorial.observer)) << "hidden, it listens no more";
 }
 
 TEST_F(ChapterBookTapsTest, TheChestOfAFinishedChapterOpensItsRewardsAndTheNextChapterFollows) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(WidgetShown));
     ASSERT_TRUE(OpenFromTheWidget());
     ASSERT_TRUE(Pump([] { return Row(1, 6) != nullptr; }));
     const std::string chest = kModal + "/Body/Chest/Chest Button";
@@ -250,13 +244,13 @@ TEST_F(ChapterBookTapsTest, TheChestOfAFinishedChapterOpensItsRewardsAndTheNextC
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(chest); }));
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.chaptersHandler.collectChapter").size() == 1; }));
     engine->Step(10);
-    EXPECT_EQ(CurrentScreen(), UIModalChapterBook::kScreenName);
+    EXPECT_EQ(Current(), UIModalChapterBook::kScreenName);
     EXPECT_EQ(Chapters("collected"), "[]");
 
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(chest); }));
     ASSERT_TRUE(Pump([&] { return Chapters("collected") == "[1]"; }));
     EXPECT_TRUE(TooltipManager::Instance()->Shown().empty()) << "the claim closes the chest's tooltip";
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowRewards::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIWindowRewards::kScreenName; }));
     ASSERT_TRUE(Pump([] {
         SceneObject* content =
             PlayerInput::Find("Interface/Canvas/Safe Area/Screens/Modal - Rewards/Body/Frame/Content");

@@ -15,7 +15,7 @@
 #include "chat/ui/views/ui_chat_message_views.hpp"
 #include "chat/ui/window/ui_chat_full_window.hpp"
 #include "integration/alliance_taps_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
@@ -40,10 +40,6 @@ constexpr const char* kUserMenu = "Interface/Canvas/Safe Area/Screens/Modal - Us
 
 class ChatAllianceTapsTest : public AllianceTapsTest {
   protected:
-    bool TapWhenReached(const std::string& path) {
-        return Pump([&path] { return LoadedGame::TapIfShownAndReached(path); });
-    }
-    static std::string TextAt(const std::string& path) { return LoadedGame::TextAt(path); }
     static bool BubbleShown() {
         const SceneObject* bubble = PlayerInput::Find(std::string(kWindow) + "/Tabs/Alliance/Bubble");
         return bubble != nullptr && bubble->ActiveInHierarchy();

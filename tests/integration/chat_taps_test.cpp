@@ -24,7 +24,7 @@
 #include "core/game/game_manager_events.hpp"
 #include "core/game/game_manager_records.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "mail/ui/ui_modal_compose_mail.hpp"
 #include "model/state/game.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -48,17 +48,13 @@ using chat::ChatRequests;
 constexpr const char* kChatWindow = "Interface/Canvas/Safe Area/Screens/Window - Chat";
 constexpr const char* kChatStrip = "Interface/Main UI/Chat Preview";
 
-class ChatTapsTest : public GameRootTest {
+class ChatTapsTest : public LoadedGameTest {
   protected:
     void StartGame() {
         Screen::SetSize(1080, 1920);
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
-    bool Loaded() {
-        return Pump([] { return LoadedGame::OnTheCity(); });
-    }
-    static std::string TextAt(const std::string& path) { return LoadedGame::TextAt(path); }
     // The bodies of the shown rows of the room's list, oldest first.
     static std::vector<std::string> Rows(const std::string& list) {
         std::vector<std::string> rows;
@@ -85,10 +81,6 @@ class ChatTapsTest : public GameRootTest {
         for (const JsonNode& body : dev.Requests(ChatRequests::JoinChannelRoute))
             rooms.emplace_back(body.at("channelId").as_string());
         return rooms;
-    }
-    // Taps once the control takes the touch (a window still opening or closing lets it through).
-    bool TapWhenReached(const std::string& path) {
-        return Pump([&path] { return LoadedGame::TapIfShownAndReached(path); });
     }
     static bool JoinAllianceShown() {
         const auto* join = FindObjectOfType<UIWindowChooseAlliance>();

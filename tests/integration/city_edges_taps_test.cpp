@@ -94,8 +94,9 @@ TEST_F(CityEdgesTapsTest, PannedDownTheTavernAndTheTrailOfficeStandClearOfTheCha
     EXPECT_TRUE(OnScreen(*tavern));
     EXPECT_TRUE(Touched(*tavern)) << "under " << Topmost(*tavern);
     ASSERT_TRUE(PlayerInput::TapIfReached(*tavern));
-    EXPECT_TRUE(Pump([this] { return Current() != "Window - Chat" && Current() != "<none>"; })) << Current();
-    EXPECT_NE(Current(), "Window - Chat");
+    EXPECT_TRUE(Pump([this] { return UnsettledCurrent() != "Window - Chat" && !UnsettledCurrent().empty(); }))
+        << Current();
+    EXPECT_NE(UnsettledCurrent(), "Window - Chat");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// A game against the local server played by taps on the city: waits until the city is on screen and
-// the server's pushes after the login are in, taps a building's tile to open its details window, and
-// says which screen is current. The building windows and the played game's tap tests build on it.
-// Main thread only.
+// A game against the local server played by taps on the city: the loaded game's fixture with a
+// tap on a building's tile that opens its details window, the content view of the kind it shows,
+// and the barracks' troop cell tapped there. The building windows and the played game's tap tests
+// build on it. Main thread only.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,98 +12,20 @@
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/ui_city_tile_component.hpp"
-#include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
-#include "model/state/game.hpp"
+#include "integration/loaded_game_fixture.hpp"
+#include "military/ui/ui_window_barracks.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
-#include "ui/core/interface_blocking.hpp"
-#include "ui/core/main_interface.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray::integration {
 
-class CityTapsTest : public GameRootTest {
+class CityTapsTest : public LoadedGameTest {
   protected:
     static UICityTileComponent* Tile(std::int32_t n) {
         CityView* view = CityView::Current();
         return view != nullptr ? view->GetCityTileScript(n) : nullptr;
-    }
-    // The city is on screen, the server's pushes after the login (the resources the requirements
-    // are checked against, then the research levels, 0 until theirs comes) have arrived, and so
-    // have the server's terms when the test asked for them.
-    bool CityShown() {
-        return Pump([this] {
-            const auto& research = Game::Instance().m_Researches[1];
-            return LoadedGame::TakesTaps() && Tile(0) != nullptr && !Tile(0)->TileIsEmpty &&
-                   research != nullptr && research->level == 1 && TermsIn();
-        });
-    }
-    static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }
-    static std::string Current() {
-        const BaseScreen* current = Screens()->Current.Get();
-        return current != nullptr ? current->Object().Name() : std::string("<none>");
-    }
-    // The screen is current and takes touches.
-    bool Showing(const std::string& name) {
-        return Pump([&] {
-            const BaseScreen* current = Screens()->Current.Get();
-            return current != nullptr && current->Object().Name() == name && !current->IsTransitioning();
-        });
-    }
-    // Whether the screen comes up within `frames` steps of the engine, and then takes touches: for a
-    // screen that opens a few frames after another one, or not at all, so that a test does not wait
-    // the whole time-out to learn it did not come. Counted in frames, which a loaded machine does not
-    // shorten.
-    bool ShowsWithinFrames(const std::string& name, int frames) {
-        int stepped = 0;
-        bool requested = false;
-        Pump([&] {
-            const BaseScreen* current = Screens()->Current.Get();
-            requested = current != nullptr && current->Object().Name() == name;
-            return requested || ++stepped > frames;
-        });
-        return requested && Showing(name);
-    }
-    // The current screen as T once its transition has ended (until then it takes no touches).
-    template <typename T>
-    T* CurrentAs() {
-        T* screen = nullptr;
-        const bool ready = Pump([&] {
-            screen = dynamic_cast<T*>(Screens()->Current.Get());
-            return screen != nullptr && screen->isVisible && !screen->IsTransitioning();
-        });
-        return ready ? screen : nullptr;
-    }
-    // The object is what a finger at its centre touches (a toast over it has gone).
-    bool OnTop(SceneObject& object) {
-        return Pump([&] {
-            for (const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(object));
-                 top != nullptr; top = top->Parent()) {
-                if (top == &object) return true;
-            }
-            return false;
-        });
-    }
-    static std::string Topmost(const SceneObject& object) {
-        SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(object));
-        return top != nullptr ? top->Path() : std::string("nothing");
-    }
-    // The player taps the button once it shows, takes touches and is what a finger there touches.
-    ::testing::AssertionResult TapWhenReady(const Button* button) {
-        if (button == nullptr) return ::testing::AssertionFailure() << "no button";
-        // A button under a canvas group that takes no touches (a fading window) waits for it.
-        if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->IsInteractable(); }))
-            return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
-        if (!OnTop(button->Object()) || !PlayerInput::TapIfReached(button->Object()))
-            return ::testing::AssertionFailure()
-                   << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
-        return ::testing::AssertionSuccess();
-    }
-    template <typename B>
-    ::testing::AssertionResult TapWhenReady(const Weak<B>& weak) {
-        return TapWhenReady(static_cast<const Button*>(weak.Get()));
     }
     // The player taps the building's tile and its details window shows.
     bool TapBuilding(std::int32_t tile) {
@@ -142,6 +64,20 @@ class CityTapsTest : public GameRootTest {
                                return content != nullptr && content->ActiveInHierarchy();
                            });
         return shown ? content : nullptr;
+    }
+    // The player opens the barracks at `tile` and taps its first troop's cell; `barracks` is its
+    // content view.
+    ::testing::AssertionResult TapFirstBarracksTroop(std::int32_t tile,
+                                                     military::UIWindowBarracks*& barracks) {
+        if (!TapBuilding(tile)) return ::testing::AssertionFailure() << "no details window: " << Current();
+        SceneObject* content = ShownContent(UIWindowBuildingDetails::BuildingContentType::Barracks);
+        barracks = content != nullptr ? content->GetComponent<military::UIWindowBarracks>() : nullptr;
+        if (barracks == nullptr) return ::testing::AssertionFailure() << "no barracks content";
+        SceneObject* cell = nullptr;
+        if (!Pump([&] { return (cell = barracks->Object().Find("Rows/Content/Cell 0/Troop 1")) != nullptr; }))
+            return ::testing::AssertionFailure() << "no troop cell";
+        if (!PlayerInput::Tap(*cell)) return ::testing::AssertionFailure() << "on top: " << Topmost(*cell);
+        return ::testing::AssertionSuccess();
     }
 };
 

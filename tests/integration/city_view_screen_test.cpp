@@ -9,7 +9,7 @@
 #include "core/game/game_manager.hpp"
 #include "game/terminal_commands.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/display/draw_list.hpp"
 #include "platform/display/offscreen_renderer.hpp"
@@ -53,7 +53,7 @@ bool Inside(Vector2 point, const Rect& area) {
            point.y <= area.y + area.height;
 }
 
-class CityViewScreenTest : public GameRootTest {
+class CityViewScreenTest : public LoadedGameTest {
   protected:
     CityViewScreenTest() {
         MakeRoot();
@@ -70,12 +70,6 @@ class CityViewScreenTest : public GameRootTest {
         CityView* view = CityView::Current();
         return LoadedGame::TakesTaps() && view != nullptr && view->_canvas && view->_canvas->InWorld() &&
                Tile(0) != nullptr && !Tile(0)->TileIsEmpty;
-    }
-    static std::string CurrentScreen() {
-        MainInterface* ui = MainInterface::Current();
-        ScreenManager* screens = ui != nullptr ? ui->screenManager.Get() : nullptr;
-        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-        return current != nullptr ? current->Object().Name() : std::string("<none>");
     }
     // Where the tile's centre shows on the screen, and that it lies on the screen.
     static Vector2 OnScreen(const UICityTileComponent& tile) {
@@ -195,17 +189,17 @@ TEST_F(CityViewScreenTest, ATouchOnATileReachesTheTile) {
     EXPECT_EQ(top, &free->Object()) << top->Path();
     EXPECT_TRUE(PlayerInput::Tap(free->Object()));
     EXPECT_EQ(GameManager::activeTileId, 5);
-    EXPECT_TRUE(Pump([&] { return CurrentScreen() == "Drawer - Build Menu"; })) << CurrentScreen();
+    EXPECT_TRUE(Pump([&] { return Current() == "Drawer - Build Menu"; })) << Current();
     // The drawer lists what may be built on that tile, and an entry leads to its requirements.
     UIDrawerBuildMenu* menu = UIDrawerBuildMenu::Find();
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(Pump([&] { return !menu->Items().empty(); }));
     const std::int32_t chosen = menu->Items()[0]->BuildingId();
     menu->Items()[0]->Button()->Press();
-    EXPECT_TRUE(Pump([&] { return CurrentScreen() == "Upgrade Requirements"; })) << CurrentScreen();
+    EXPECT_TRUE(Pump([&] { return Current() == "Upgrade Requirements"; })) << Current();
     EXPECT_EQ(UIDrawerBuildMenu::SelectedBuildingId, chosen);
     MainInterface::Current()->screenManager->HideAll();
-    ASSERT_TRUE(Pump([&] { return CurrentScreen() == "<none>"; }));
+    ASSERT_TRUE(Pump([&] { return UnsettledCurrent().empty(); }));
 
     // The terminal's tap goes the same way, by the tile's path.
     std::vector<std::string> said;
@@ -218,7 +212,7 @@ TEST_F(CityViewScreenTest, ATouchOnATileReachesTheTile) {
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(said.front(), "[input] tap " + path + ": " + path);
     EXPECT_EQ(GameManager::activeTileId, 0);
-    EXPECT_TRUE(Pump([&] { return CurrentScreen() == "Window - Building Details"; })) << CurrentScreen();
+    EXPECT_TRUE(Pump([&] { return Current() == "Window - Building Details"; })) << Current();
 }
 
 // A finger that starts on a building and moves pans the city, as one on the ground between the
@@ -245,7 +239,7 @@ TEST_F(CityViewScreenTest, ADragStartingOnABuildingPansTheCity) {
         const Vector2 after = scroll->normalizedPosition();
         EXPECT_TRUE(std::abs(after.x - before.x) > 1e-3f || std::abs(after.y - before.y) > 1e-3f)
             << before.x << "," << before.y << " stays";
-        EXPECT_EQ(CurrentScreen(), "<none>");
+        EXPECT_TRUE(UnsettledCurrent().empty()) << UnsettledCurrent();
     }
 }
 

@@ -176,7 +176,7 @@ TEST_F(CommanderAutoEquipTapsTest, WithTheBoxCheckedThePlanTakesTheOtherCommande
         Body("city.heroHandler.autoEquip"),
         R"({"equipment":{"1":"1","2":"1","3":"1","4":"1","5":"1","21":"1"},"commanderId":7,"fromOthers":true,"preset":"Fight"})");
     ASSERT_TRUE(Pump([&] { return ServerWearer(3) == 7 && ServerWearer(4) == 7; }));
-    ASSERT_TRUE(Pump([&] { return Current() != "Modal - Commander Unequip"; })) << Current();
+    ASSERT_TRUE(Pump([&] { return UnsettledCurrent() != "Modal - Commander Unequip"; })) << Current();
 }
 
 TEST_F(CommanderAutoEquipTapsTest, TheItemsWindowsFilterListsThePiecesThatSuitThePurpose) {

@@ -15,7 +15,7 @@
 #include "core/game/game_manager_events.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "items/ui/ui_modal_get_use_item_needed.hpp"
@@ -43,7 +43,7 @@
 namespace bluegray::integration {
 namespace {
 
-class CommanderItemOperationsTest : public GameRootTest {
+class CommanderItemOperationsTest : public LoadedGameTest {
   protected:
     CommanderItemOperationsTest() {
         std::ifstream table(std::string(BLUEGRAY_SOURCE_DIR) +
@@ -58,9 +58,7 @@ class CommanderItemOperationsTest : public GameRootTest {
         EndGame();
         Localization::Instance().Clear();
     }
-    bool Loaded() {
-        return Pump([] { return LoadedGame::TakesTaps() && UIComponentBottomMenu::Find() != nullptr; });
-    }
+    static bool BottomMenuIn() { return UIComponentBottomMenu::Find() != nullptr; }
     static void Select(std::uint32_t commanderId) {
         CommandersHandler::Instance().SelectedCommander =
             CommandersHandler::Instance().GetCommander(commanderId);
@@ -103,7 +101,7 @@ class CommanderItemOperationsTest : public GameRootTest {
 };
 
 TEST_F(CommanderItemOperationsTest, EquipmentChangesReachTheServerAndARefusalPutsThePieceBack) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(BottomMenuIn));
     // Commander 7 takes the boots that 8 wears: one equip, and the server moves them.
     Select(7);
     equipment_state::StoreInitialState("boots", 1);
@@ -173,7 +171,7 @@ TEST_F(CommanderItemOperationsTest, EquipmentChangesReachTheServerAndARefusalPut
 }
 
 TEST_F(CommanderItemOperationsTest, UpgradesWithTimeAndAtOnceReachTheServer) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(BottomMenuIn));
     // At once: the helmet from level 2 to 3 with its three copies.
     int succeeded = 0;
     equipment_operations::InstantUpgradeEquipment(1, 2, 3, 300, [&] { ++succeeded; });
@@ -213,7 +211,7 @@ TEST_F(CommanderItemOperationsTest, UpgradesWithTimeAndAtOnceReachTheServer) {
 }
 
 TEST_F(CommanderItemOperationsTest, SuppliesArePutOnTakenOffAndCraftedWithTheServer) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(BottomMenuIn));
     const auto stack = [](std::int32_t id, std::int32_t level) {
         return supply_state::GetSupplyItemByLevel(id, level);
     };
@@ -258,7 +256,7 @@ TEST_F(CommanderItemOperationsTest, SuppliesArePutOnTakenOffAndCraftedWithTheSer
 }
 
 TEST_F(CommanderItemOperationsTest, PresetsAreSavedAppliedAndClearedWithTheServer) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(BottomMenuIn));
     CommandersHandler& handler = CommandersHandler::Instance();
     // The login's presets: 7's partial one, 8's full kit.
     ASSERT_NE(Get(7).GetPresetBySlot(1), nullptr);
@@ -317,7 +315,7 @@ TEST_F(CommanderItemOperationsTest, PresetsAreSavedAppliedAndClearedWithTheServe
 
 // The player taps Items, the chests' tab, a chest and Use: the popup lists what it gave.
 TEST_F(CommanderItemOperationsTest, UsingACommanderChestShowsTheReceivedItems) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(BottomMenuIn));
     UIComponentBottomMenu* menu = UIComponentBottomMenu::Find();
     ASSERT_TRUE(PlayerInput::Tap(menu->_menuButton3->Object()));
     UIWindowInventory* inventory = nullptr;

@@ -11,7 +11,7 @@
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "hud/queues/ui_component_new_queue_display_item.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "items/ui/ui_window_inventory.hpp"
@@ -35,7 +35,7 @@
 namespace bluegray::integration {
 namespace {
 
-class CommanderItemsTapsTest : public GameRootTest {
+class CommanderItemsTapsTest : public LoadedGameTest {
   protected:
     // The server's term table is in before the login (as a player's cached one is), so that the
     // records built at the login read their texts.
@@ -53,11 +53,8 @@ class CommanderItemsTapsTest : public GameRootTest {
         Localization::Instance().Clear();
     }
     // The game loaded, the interface free and the server's term table in.
-    bool Loaded() {
-        return Pump([] {
-            return LoadedGame::TakesTaps() && texts::Term("EquipmentUpgradeProcessBar") != "" &&
-                   UIComponentBottomMenu::Find() != nullptr;
-        });
+    static bool UpgradeTermAndBottomMenuIn() {
+        return texts::Term("EquipmentUpgradeProcessBar") != "" && UIComponentBottomMenu::Find() != nullptr;
     }
     // The queue display's row of the equipment upgrade; none while it shows none.
     static UIComponentNewQueueDisplayItem* UpgradeRow() {
@@ -72,7 +69,7 @@ class CommanderItemsTapsTest : public GameRootTest {
 };
 
 TEST_F(CommanderItemsTapsTest, TheUpgradeShowsInTheQueueAndTheItemsShowTheCommanderItems) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(UpgradeTermAndBottomMenuIn));
     // The login's equipment and supplies sit in their commanders' slots.
     const auto seven = CommandersHandler::Instance().GetCommander(7);
     const auto eight = CommandersHandler::Instance().GetCommander(8);
@@ -145,7 +142,7 @@ TEST_F(CommanderItemsTapsTest, TheUpgradeShowsInTheQueueAndTheItemsShowTheComman
 }
 
 TEST_F(CommanderItemsTapsTest, AHelpForTheUpgradeComesBackAndItsEndShowsTheToast) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(UpgradeTermAndBottomMenuIn));
     ASSERT_TRUE(Game::Instance().UpgradeEquipmentTimer);
     // The fixture's player is in no alliance, so the queue row offers no help; the timer is marked
     // as one whose help may be asked (as the row does for a member) and the player taps Help All.

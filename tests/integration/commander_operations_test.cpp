@@ -10,7 +10,7 @@
 #include "foundation/engine/ports.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -32,7 +32,7 @@ namespace {
 
 namespace ops = commander_operations;
 
-class CommanderOperationsTest : public GameRootTest {
+class CommanderOperationsTest : public LoadedGameTest {
   protected:
     CommanderOperationsTest() {
         std::ifstream table(std::string(BLUEGRAY_SOURCE_DIR) +
@@ -47,9 +47,7 @@ class CommanderOperationsTest : public GameRootTest {
         EndGame();
         Localization::Instance().Clear();
     }
-    bool Loaded() {
-        return Pump([] { return LoadedGame::TakesTaps() && UIComponentBottomMenu::Find() != nullptr; });
-    }
+    static bool BottomMenuIn() { return UIComponentBottomMenu::Find() != nullptr; }
     static Commander& Get(std::uint32_t id) { return *CommandersHandler::Instance().GetCommander(id); }
     std::string Body(const char* route, std::size_t index) const {
         const JsonArray bodies = dev.Requests(route);
@@ -68,7 +66,7 @@ class CommanderOperationsTest : public GameRootTest {
 };
 
 TEST_F(CommanderOperationsTest, RecruitingTakesTheTalentPartsAndTheServersPushShowsTheCommanderOwned) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(BottomMenuIn));
     ASSERT_FALSE(Get(10).IsUnlocked());
     ASSERT_TRUE(Get(10).IsSummonable()) << "the player holds the first talent's parts";
     std::vector<std::uint32_t> refreshed;
@@ -97,7 +95,7 @@ TEST_F(CommanderOperationsTest, RecruitingTakesTheTalentPartsAndTheServersPushSh
 }
 
 TEST_F(CommanderOperationsTest, TalentUpgradeRepliesAreHandedOnAndOnlySuccessIsSilent) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(BottomMenuIn));
     struct Case {
         const char* what;
         std::optional<JsonObject> scripted;  // none: the server plays the request itself
@@ -132,7 +130,7 @@ TEST_F(CommanderOperationsTest, TalentUpgradeRepliesAreHandedOnAndOnlySuccessIsS
 }
 
 TEST_F(CommanderOperationsTest, AssignedSkillPointsReachTheServerAndARefusalRestoresItsLevels) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(BottomMenuIn));
     Commander& commander = Get(7);
     ASSERT_EQ(commander.playerData.SkillsCurrentLevel[2], 3);
     ASSERT_EQ(commander.playerData.AvailableSkillPoints, 2);
@@ -169,7 +167,7 @@ TEST_F(CommanderOperationsTest, AssignedSkillPointsReachTheServerAndARefusalRest
 }
 
 TEST_F(CommanderOperationsTest, RoleChangesCallBackOnlyWhenTheServerAccepts) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(BottomMenuIn));
     auto& commanders = Ports::Get<CityCommandersPort>();
     int accepted = 0;
     commanders.SetCommanderRole(CityCommandersPort::Role::Defender, 8, [&] { ++accepted; });
@@ -190,7 +188,7 @@ TEST_F(CommanderOperationsTest, RoleChangesCallBackOnlyWhenTheServerAccepts) {
 }
 
 TEST_F(CommanderOperationsTest, ACommanderPushWithoutIdRefreshesEveryCommander) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(BottomMenuIn));
     std::vector<std::uint32_t> refreshed;
     const auto subscription =
         GameManagerEvents::CommanderRefreshed.Subscribe([&](std::uint32_t id) { refreshed.push_back(id); });

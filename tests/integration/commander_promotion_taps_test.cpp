@@ -173,7 +173,7 @@ TEST_F(CommanderPromotionTapsTest, RankPointsUsedInThePromotionWindowPromoteTheC
         row = OnlyRow(*upgrade);
         return row != nullptr && row->multipleUseCount == 1;
     }));
-    EXPECT_EQ(Current(), UIWindowCommanderUpgrade::kScreenName);
+    EXPECT_EQ(UnsettledCurrent(), UIWindowCommanderUpgrade::kScreenName);
 
     // The second reaches the 25: promoted to rank 2, the window hands over to the result.
     ASSERT_TRUE(TapUse(*row));

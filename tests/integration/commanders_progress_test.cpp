@@ -13,7 +13,7 @@
 #include "commanders/model/hero.hpp"
 #include "hud/header/stamina_bars.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "items/ui/ui_window_resources.hpp"
 #include "items/use/item_requests.hpp"
 #include "model/state/game.hpp"

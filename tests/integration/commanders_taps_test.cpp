@@ -94,7 +94,7 @@ TEST_F(CommandersTapsTest, TheArrowsStepThroughEveryCommanderAndRecruitMakesTheS
     screen = OpenByTaps();
     ASSERT_NE(screen, nullptr) << Current();
     engine->Step(10);
-    EXPECT_NE(Current(), "Commander Description");
+    EXPECT_NE(UnsettledCurrent(), "Commander Description");
     EXPECT_EQ(screen, CurrentAs<UIWindowCommandersFullscreen>()) << Current();
 
     // The arrows reach every commander and come back round.
@@ -199,7 +199,7 @@ TEST_F(CommandersTapsTest, AMarchingCommanderRefusesUnequipAllAndTheScreenReopen
     EXPECT_EQ(screen->selectedCommanderId, kMarching);
     // No description follows: after its two frames the screen is still on top.
     ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 5; }));
-    EXPECT_EQ(Current(), UIWindowCommandersFullscreen::kScreenName);
+    EXPECT_EQ(UnsettledCurrent(), UIWindowCommandersFullscreen::kScreenName);
 }
 
 // The back key closes what lies on top, one press each: the description that opened over the
@@ -212,16 +212,16 @@ TEST_F(CommandersTapsTest, EachBackClosesTheTopWindowOfTheCommandersScreen) {
     // A tap meant for the screen beneath lands on the description's panel and changes nothing.
     PlayerInput::Tap(screen->presetsButton.Get()->Object());
     engine->Step(5);
-    ASSERT_EQ(Current(), "Commander Description");
+    ASSERT_EQ(UnsettledCurrent(), "Commander Description");
     const auto back = [&](const std::string& expected) {
         InterfaceInput::Back();
-        return Pump([&] { return Current() == expected; });
+        return Pump([&] { return UnsettledCurrent() == expected; });
     };
     ASSERT_TRUE(back(UIWindowCommandersFullscreen::kScreenName)) << Current();
     ASSERT_TRUE(TapWhenReady(screen->presetsButton));
     ASSERT_TRUE(Showing("Commander Presets")) << Current();
     ASSERT_TRUE(back(UIWindowCommandersFullscreen::kScreenName)) << Current();
-    ASSERT_TRUE(back("<none>")) << Current();
+    ASSERT_TRUE(back("")) << Current();
 }
 
 // A player quicker than the description, tapping Presets as the screen comes up, gets the presets
@@ -260,7 +260,7 @@ TEST_F(CommandersTapsTest, PresetsTappedBeforeTheDescriptionOpensShowAloneAndThe
     EXPECT_EQ(queue(), "Window - Commanders, Commander Description");
     ASSERT_TRUE(back(UIWindowCommandersFullscreen::kScreenName)) << Current();
     InterfaceInput::Back();
-    ASSERT_TRUE(Pump([&] { return Current() == "<none>"; })) << Current();
+    ASSERT_TRUE(Pump([&] { return UnsettledCurrent().empty(); })) << Current();
 }
 
 // A preset equipped from the presets window, its pieces taken off another commander, brings the
@@ -300,10 +300,10 @@ TEST_F(CommandersTapsTest, APresetEquippedFromThePresetsWindowLeavesOneWindowPer
         return names;
     };
     ASSERT_TRUE(Pump([&] { return queue() == "Window - Commanders"; })) << queue();
-    ASSERT_EQ(Current(), UIWindowCommandersFullscreen::kScreenName);
+    ASSERT_EQ(UnsettledCurrent(), UIWindowCommandersFullscreen::kScreenName);
     EXPECT_EQ(screen->selectedCommanderId, 8u);
     ASSERT_TRUE(TapWhenReady(screen->closeButton));
-    ASSERT_TRUE(Pump([&] { return Current() == "<none>"; })) << Current();
+    ASSERT_TRUE(Pump([&] { return UnsettledCurrent().empty(); })) << Current();
 }
 
 // The picker strip along the foot: one button per commander, the summonable one with its dot; a

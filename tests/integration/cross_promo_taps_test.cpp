@@ -9,7 +9,7 @@
 #include "events/ui/ui_window_events.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "integration/events_taps_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event_external_task.hpp"
 #include "platform/localization/localization.hpp"

@@ -68,7 +68,7 @@ class EventCalendarGoToTapsTest : public EventsTapsTest {
         if (window == nullptr) return nullptr;
         SceneObject* cell = window->_calendarCell.Get();
         if (cell == nullptr || !Pump([&] { return PlayerInput::TapIfReached(*cell); })) return nullptr;
-        if (!Pump([] { return CurrentScreen() == UIWindowEventCalendar::kScreenName; })) return nullptr;
+        if (!Pump([] { return Current() == UIWindowEventCalendar::kScreenName; })) return nullptr;
         return ServiceLocator::Get<ScreenManager>()
             ->Current.Get()
             ->Object()
@@ -85,7 +85,7 @@ class EventCalendarGoToTapsTest : public EventsTapsTest {
             int frames = 20;
             Pump([&frames] { return --frames <= 0; });
         }
-        if (!Pump([] { return CurrentScreen() == UIEventCalendarPopup::kScreenName; })) return nullptr;
+        if (!Pump([] { return Current() == UIEventCalendarPopup::kScreenName; })) return nullptr;
         return ServiceLocator::Get<ScreenManager>()
             ->Current.Get()
             ->Object()
@@ -103,13 +103,13 @@ TEST_F(EventCalendarGoToTapsTest, TheStoresEventsGoToTheStoreOnTheirOwnTabs) {
     for (const auto& [id, tab] : {std::pair{160, StoreTab::Event}, std::pair{161, StoreTab::ChainPromo}}) {
         SCOPED_TRACE(id);
         UIWindowEventCalendar* calendar = OpenCalendar();
-        ASSERT_NE(calendar, nullptr) << CurrentScreen();
+        ASSERT_NE(calendar, nullptr) << Current();
         UIEventCalendarPopup* popup = TapBar(*calendar, id);
-        ASSERT_NE(popup, nullptr) << CurrentScreen();
+        ASSERT_NE(popup, nullptr) << Current();
         EXPECT_TRUE(popup->GoToEnabled());
         EXPECT_EQ(LayoutProblems(), "") << "the popup";
         ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(popup->_goToEventButton->Object()); }));
-        ASSERT_TRUE(Pump([] { return CurrentScreen() == store_screens::Store; })) << CurrentScreen();
+        ASSERT_TRUE(Pump([] { return Current() == store_screens::Store; })) << Current();
         // The store opens on the event's own tab.
         EXPECT_TRUE(Pump([tab = tab] {
             const UIWindowStore* store = ServiceLocator::Get<UIWindowStore>();
@@ -117,7 +117,7 @@ TEST_F(EventCalendarGoToTapsTest, TheStoresEventsGoToTheStoreOnTheirOwnTabs) {
         })) << "the store is asked for the event's tab "
             << static_cast<int>(tab);
         ServiceLocator::Get<ScreenManager>()->HideAll();
-        ASSERT_TRUE(Pump([] { return CurrentScreen().empty(); }));
+        ASSERT_TRUE(Pump([] { return UnsettledCurrent().empty(); }));
     }
 }
 
@@ -127,8 +127,7 @@ TEST_F(EventCalendarGoToTapsTest, TheCalendarsLinkOpensItFromTheServersCalendar)
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EventCalendarTitle"); }));
     AppLinks::Instance().Activate("bluegray://event?Calendar");
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowEventCalendar::kScreenName; }))
-        << CurrentScreen();
+    ASSERT_TRUE(Pump([] { return Current() == UIWindowEventCalendar::kScreenName; })) << Current();
     EXPECT_EQ(dev.Requests("city.eventHandler.getCalendar").size(), 1u);
     auto* calendar =
         ServiceLocator::Get<ScreenManager>()->Current.Get()->Object().GetComponent<UIWindowEventCalendar>();
@@ -136,7 +135,7 @@ TEST_F(EventCalendarGoToTapsTest, TheCalendarsLinkOpensItFromTheServersCalendar)
     ASSERT_TRUE(Pump([&] { return BarOf(*calendar, 160) != nullptr; })) << "the loaded events' bars";
     EXPECT_EQ(LayoutProblems(), "") << "the calendar opened by its link";
     UIEventCalendarPopup* popup = TapBar(*calendar, 160);
-    ASSERT_NE(popup, nullptr) << CurrentScreen();
+    ASSERT_NE(popup, nullptr) << Current();
 }
 
 // The gather event reached from its calendar bar: the details its go-to opens show the player's
@@ -146,11 +145,11 @@ TEST_F(EventCalendarGoToTapsTest, TheGatherEventsGoToShowsThePlayersStandingInIt
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EventCalendarTitle"); }));
     ASSERT_TRUE(Pump([] { return Game::Instance().m_GameEvents.size() > 2; }));
     UIWindowEventCalendar* calendar = OpenCalendar();
-    ASSERT_NE(calendar, nullptr) << CurrentScreen();
+    ASSERT_NE(calendar, nullptr) << Current();
     UIEventCalendarPopup* popup = TapBar(*calendar, 101);
-    ASSERT_NE(popup, nullptr) << CurrentScreen();
+    ASSERT_NE(popup, nullptr) << Current();
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(popup->_goToEventButton->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; })) << CurrentScreen();
+    ASSERT_TRUE(Pump([] { return Current() == "Window - Events"; })) << Current();
     UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));

@@ -15,7 +15,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/interface_context.hpp"
 #include "integration/events_taps_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -182,7 +182,7 @@ TEST_F(EventDetailsTapsTest, APlayerOpensTheCalendarAndABarsDetailsByTaps) {
     SceneObject* cell = window->_calendarCell.Get();
     ASSERT_NE(cell, nullptr) << "the calendar cell leads the list";
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*cell); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowEventCalendar::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIWindowEventCalendar::kScreenName; }));
     auto* calendar =
         ServiceLocator::Get<ScreenManager>()->Current.Get()->Object().GetComponent<UIWindowEventCalendar>();
     ASSERT_NE(calendar, nullptr);
@@ -220,7 +220,7 @@ TEST_F(EventDetailsTapsTest, APlayerOpensTheCalendarAndABarsDetailsByTaps) {
         Pump([&frames] { return --frames <= 0; });
     }
     ASSERT_TRUE(tapped);
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIEventCalendarPopup::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIEventCalendarPopup::kScreenName; }));
     auto* popup =
         ServiceLocator::Get<ScreenManager>()->Current.Get()->Object().GetComponent<UIEventCalendarPopup>();
     ASSERT_NE(popup, nullptr);
@@ -229,7 +229,7 @@ TEST_F(EventDetailsTapsTest, APlayerOpensTheCalendarAndABarsDetailsByTaps) {
     ASSERT_TRUE(PlayerInput::Tap(popup->_goToEventButton->Object()));
     EXPECT_FALSE(testing::QueuedToastTexts().empty());
     ASSERT_TRUE(PlayerInput::Tap(popup->_closeButton->Object()));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowEventCalendar::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIWindowEventCalendar::kScreenName; }));
 
     // A loaded event's go-to opens it in the events window (its bar is dragged back into reach).
     ASSERT_TRUE(Pump([&] {
@@ -237,11 +237,11 @@ TEST_F(EventDetailsTapsTest, APlayerOpensTheCalendarAndABarsDetailsByTaps) {
         PlayerInput::Drag(calendar->_scroll->Object(), {0, -300});
         return false;
     }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIEventCalendarPopup::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIEventCalendarPopup::kScreenName; }));
     EXPECT_TRUE(popup->GoToEnabled());
     EXPECT_EQ(popup->_eventDurationText->text.rfind("UTC ", 0), 0u);
     ASSERT_TRUE(PlayerInput::Tap(popup->_goToEventButton->Object()));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
+    ASSERT_TRUE(Pump([] { return Current() == "Window - Events"; }));
     ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));
     EXPECT_EQ(window->_eventDetailsPanel->MainEvent()->Id, 101);
 }

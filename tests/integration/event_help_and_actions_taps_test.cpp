@@ -23,7 +23,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "integration/events_taps_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/items/item.hpp"
 #include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
@@ -74,7 +74,7 @@ TEST_F(EventHelpAndActionsTapsTest, AWheelRowsInfoOpensTheHelpWithTheChances) {
     Button* info = wheel->_informationButton.Get();
     ASSERT_NE(info, nullptr);
     ASSERT_TRUE(TapInList(*window, info->Object()));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalHowItWorks::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIModalHowItWorks::kScreenName; }));
     UIModalHowItWorks* help = Help();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->_title->text, Localization::Instance().Get("WheelOfFortuneEventTitle"));
@@ -86,19 +86,18 @@ TEST_F(EventHelpAndActionsTapsTest, AWheelRowsInfoOpensTheHelpWithTheChances) {
 
     // Closing it brings the list back; a second opening shows the rows once.
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(help->_closeButton->Object()); }));
-    ASSERT_TRUE(Pump([&] {
-        return CurrentScreen() == "Window - Events" && !help->isVisible && !help->IsTransitioning();
-    }));
+    ASSERT_TRUE(
+        Pump([&] { return Current() == "Window - Events" && !help->isVisible && !help->IsTransitioning(); }));
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(info->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalHowItWorks::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIModalHowItWorks::kScreenName; }));
     ASSERT_TRUE(Pump([&] { return help->Rows().size() == 9u; }));
 
     // The back key closes it as well, and leaves the list open.
     ASSERT_TRUE(Pump([&] { return help->isVisible && !help->IsTransitioning(); }));
     InterfaceInput::Back();
     ASSERT_TRUE(Pump([&] {
-        return CurrentScreen() == "Window - Events" && !help->isVisible && !help->IsTransitioning();
-    })) << CurrentScreen();
+        return Current() == "Window - Events" && !help->isVisible && !help->IsTransitioning();
+    })) << Current();
 }
 
 TEST_F(EventHelpAndActionsTapsTest, AKingdomVersusKingdomRowsDetailsShowTheCustomActions) {
@@ -129,7 +128,7 @@ TEST_F(EventHelpAndActionsTapsTest, AKingdomVersusKingdomRowsDetailsShowTheCusto
 
     // The help button opens the kingdom-versus-kingdom help.
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(actions->_kvkHowItWorks->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalHowItWorks::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIModalHowItWorks::kScreenName; }));
     EXPECT_EQ(LayoutProblems(), "") << "the kingdom-versus-kingdom help";
 }
 
@@ -188,7 +187,7 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
     // The spin's 10 points reach the panel through the server's refresh of the event: 150 become 160.
     ASSERT_TRUE(Pump([&] { return panel->_sliderDescription->text.find("160") != std::string::npos; }))
         << panel->_sliderDescription->text;
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowRewards::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIWindowRewards::kScreenName; }));
     EXPECT_EQ(boost::json::serialize(dev.State().at("wheels").at("120").at("spins")), R"(["free"])");
     // The prize shows as an item tile in the modal's grid.
     ASSERT_TRUE(Pump([] {
@@ -201,7 +200,7 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
         return PlayerInput::TapIfReached(
             std::string_view("Interface/Canvas/Safe Area/Screens/Modal - Rewards/Body/Close"));
     }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
+    ASSERT_TRUE(Pump([] { return Current() == "Window - Events"; }));
 
     // The first chest's 100 points are reached: a tap claims it once.
     auto* chest = panel->_milestonePrizeChests[0].Get();
@@ -246,7 +245,7 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
     ASSERT_TRUE(skip->isOn());
     ASSERT_TRUE(
         Pump([&] { return PlayerInput::TapIfReached(panel->_wofBottomArea.Spin5XButton->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowRewards::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIWindowRewards::kScreenName; }));
     EXPECT_EQ(turns->Turns().size(), 1u) << "no turn when skipped";
     EXPECT_EQ(panel->_wofBottomArea.TodayChancesText->text, "34/60");
     WheelSpin::DurationSource.Set({});

@@ -105,7 +105,7 @@ TEST_F(EventPassTapsTest, AnEventPassIsBoughtInTheStoreFromItsModal) {
     EXPECT_EQ(LayoutProblems(), "") << "the event pass row with its unlock button";
 
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(unlock->_unlockButton->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalPurchaseBattlePass::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIModalPurchaseBattlePass::kScreenName; }));
     auto* modal = ScreenOf<UIModalPurchaseBattlePass>(UIModalPurchaseBattlePass::kScreenName);
     ASSERT_NE(modal, nullptr);
     ASSERT_TRUE(modal->HasProduct());
@@ -146,7 +146,7 @@ TEST_F(EventPassTapsTest, AnEventPassIsBoughtInTheStoreFromItsModal) {
     ASSERT_TRUE(PlayerInput::Drag(row->Object(), {-300, 0}));
     EXPECT_GT(row->horizontalNormalizedPosition(), 0.1f);
     ASSERT_TRUE(PlayerInput::Tap(modal->_collectButton->Object()));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() != UIModalPurchaseBattlePass::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return UnsettledCurrent() != UIModalPurchaseBattlePass::kScreenName; }));
     ServiceLocator::Get<ScreenManager>()->ShowScreen(UIModalPurchaseBattlePass::kScreenName, false);
     ASSERT_TRUE(Pump([&] { return std::abs(row->horizontalNormalizedPosition()) < 1e-3; }));
     EXPECT_EQ(modal->RewardCells().size(), 7u);
@@ -187,7 +187,7 @@ TEST_F(EventPassTapsTest, AnEventPassIsBoughtAtThePlatformsPriceAndUnlocksItsPri
     EXPECT_EQ(unlock->_priceLabel->text, "$4.99") << "the pack's price, not a gold figure";
 
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(unlock->_unlockButton->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalPurchaseBattlePass::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIModalPurchaseBattlePass::kScreenName; }));
     auto* modal = ScreenOf<UIModalPurchaseBattlePass>(UIModalPurchaseBattlePass::kScreenName);
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(modal->_price->text, "$4.99");
@@ -209,7 +209,7 @@ TEST_F(EventPassTapsTest, AnEventPassIsBoughtAtThePlatformsPriceAndUnlocksItsPri
     const JsonNode delivered = dev.Call("POST", "/platform/purchase", &platform).body;
     ASSERT_TRUE(delivered.as_object().contains("delivered")) << boost::json::serialize(delivered);
     ASSERT_TRUE(Pump([&] { return EventOf(152)->HasEventPass && !unlock->Object().ActiveSelf(); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() != UIModalPurchaseBattlePass::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return UnsettledCurrent() != UIModalPurchaseBattlePass::kScreenName; }));
     EXPECT_TRUE(Pump([] {
         for (const std::string& toast : testing::QueuedToastTexts())
             if (toast.find("Purchase completed") != std::string::npos) return true;

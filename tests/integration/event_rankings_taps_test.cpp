@@ -16,7 +16,7 @@
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "integration/events_taps_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -53,7 +53,7 @@ TEST_F(EventRankingsTapsTest, TheSuperWonderBoardsAndTheirRewardsClaimedByTaps) 
     Button* rankings = row->_rankingsButton.Get();
     ASSERT_NE(rankings, nullptr);
     ASSERT_TRUE(TapInList(*window, rankings->Object()));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventRankings::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIModalEventRankings::kScreenName; }));
     auto* modal = ScreenOf<UIModalEventRankings>(UIModalEventRankings::kScreenName);
     ASSERT_NE(modal, nullptr);
     // Kingdoms (3), alliances (10), hold time (5) and players (100), each under its header.
@@ -68,7 +68,7 @@ TEST_F(EventRankingsTapsTest, TheSuperWonderBoardsAndTheirRewardsClaimedByTaps) 
 
     // The rewards: the player's band on top; the server refuses the first claim.
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_rewardsButton->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventRewards::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIModalEventRewards::kScreenName; }));
     auto* rewards = ScreenOf<UIModalEventRewards>(UIModalEventRewards::kScreenName);
     ASSERT_NE(rewards, nullptr);
     ASSERT_FALSE(rewards->_data.empty());
@@ -113,7 +113,7 @@ TEST_F(EventRankingsTapsTest, TheKingdomEventsDetailsOpenThePointsHelp) {
     Button* help = panel->_howToGetPoints.Get();
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(help->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventHowToScorePoints::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIModalEventHowToScorePoints::kScreenName; }));
     auto* modal = ScreenOf<UIModalEventHowToScorePoints>(UIModalEventHowToScorePoints::kScreenName);
     ASSERT_NE(modal, nullptr);
     ASSERT_TRUE(Pump([&] { return modal->_scroller->ActiveCellViews().size() == 2; })) << "two scoring rules";
@@ -140,7 +140,7 @@ TEST_F(EventRankingsTapsTest, TheMapsKingdomMinimapButtonOffersTheOtherKingdoms)
     ASSERT_TRUE(Pump([] {
         return PlayerInput::TapIfReached(std::string_view("Interface/Map UI/Components Holder/MiniMap KvK"));
     }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventJumpToKingdom::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIModalEventJumpToKingdom::kScreenName; }));
     auto* modal = ScreenOf<UIModalEventJumpToKingdom>(UIModalEventJumpToKingdom::kScreenName);
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(modal->_title->text, Localization::Instance().Get("EventMultiKvKGoToForeignKingdomPopupTitle"));

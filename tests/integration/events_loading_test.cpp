@@ -5,7 +5,7 @@
 #include "events/loading/event_requests.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/variants/shop/shop_events.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event.hpp"
 #include "platform/clock/clock.hpp"
@@ -18,7 +18,10 @@
 namespace bluegray::integration {
 namespace {
 
-using EventsLoadingTest = HudGameTest;
+class EventsLoadingTest : public LoadedGameTest {
+  protected:
+    EventsLoadingTest() : LoadedGameTest(Root::Started) {}
+};
 
 std::vector<int> ListedIds() {
     std::vector<int> ids;

@@ -10,7 +10,7 @@
 #include "events/ui/ui_window_events.hpp"
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -21,10 +21,11 @@
 
 namespace bluegray::integration {
 
-class EventsTapsTest : public HudGameTest {
+class EventsTapsTest : public LoadedGameTest {
   protected:
     EventsTapsTest() : EventsTapsTest(nullptr) {}
-    explicit EventsTapsTest(const std::function<void(GameRootOptions&)>& adjust) : HudGameTest(adjust) {
+    explicit EventsTapsTest(const std::function<void(GameRootOptions&)>& adjust)
+        : LoadedGameTest(Root::Started, adjust) {
         Screen::SetSize(1080, 1920);
         UseServerTerms();
     }
@@ -33,11 +34,6 @@ class EventsTapsTest : public HudGameTest {
         int frames = static_cast<int>(seconds / 0.02);
         Pump([&frames] { return --frames <= 0; });
         return SettledLayoutProblems();
-    }
-    static std::string CurrentScreen() {
-        auto* screens = ServiceLocator::Get<ScreenManager>();
-        BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-        return current != nullptr ? current->Object().Name() : std::string();
     }
     // The registered screen `name`'s component M, or none.
     template <typename M>
@@ -52,7 +48,7 @@ class EventsTapsTest : public HudGameTest {
         SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
         if (button == nullptr) return nullptr;
         if (!Pump([&] { return PlayerInput::TapIfReached(*button); })) return nullptr;
-        if (!Pump([] { return CurrentScreen() == "Window - Events"; })) return nullptr;
+        if (!Pump([] { return Current() == "Window - Events"; })) return nullptr;
         return ServiceLocator::Get<UIWindowEvents>();
     }
     static UIEventListing* RowOf(UIWindowEvents& window, int id) {

@@ -11,7 +11,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -33,9 +33,9 @@
 namespace bluegray::integration {
 namespace {
 
-class EventsWindowTapsTest : public HudGameTest {
+class EventsWindowTapsTest : public LoadedGameTest {
   protected:
-    EventsWindowTapsTest() {
+    EventsWindowTapsTest() : LoadedGameTest(Root::Started) {
         Screen::SetSize(1080, 1920);
         // The server's term table, so that the rows show their texts.
         UseServerTerms();
@@ -48,12 +48,6 @@ class EventsWindowTapsTest : public HudGameTest {
         return SettledLayoutProblems();
     }
 };
-
-std::string CurrentScreen() {
-    auto* screens = ServiceLocator::Get<ScreenManager>();
-    BaseScreen* current = screens->Current.Get();
-    return current != nullptr ? current->Object().Name() : std::string();
-}
 
 UIEventListing* RowOf(UIWindowEvents& window, int id) {
     for (UIEventListing* row : window.EventListings())
@@ -68,7 +62,7 @@ TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*button); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
+    ASSERT_TRUE(Pump([] { return Current() == "Window - Events"; }));
     UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
     ASSERT_NE(window, nullptr);
 
@@ -91,7 +85,7 @@ TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     ASSERT_NE(piggy, nullptr);
     EXPECT_TRUE(piggy->_newStatus->Object().ActiveSelf());
     ASSERT_TRUE(PlayerInput::Tap(piggy->Object()));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Piggybank Event Window"; }));
+    ASSERT_TRUE(Pump([] { return Current() == "Piggybank Event Window"; }));
     EXPECT_TRUE(Utils::PrefsIntArrayHasValue(Constants::EVENTS_SEEN_ARRAY, 102));
     EXPECT_FALSE(piggy->_newStatus->Object().ActiveSelf());
     // Its close button, once the window has come in, returns to the list.
@@ -101,7 +95,7 @@ TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     SceneObject* close = piggyWindow->Object().Find("Close");
     ASSERT_NE(close, nullptr);
     ASSERT_TRUE(PlayerInput::Tap(*close));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
+    ASSERT_TRUE(Pump([] { return Current() == "Window - Events"; }));
 
     // The running gather event shows its details page; the close button returns to the list.
     gather = RowOf(*window, 101);
@@ -113,13 +107,13 @@ TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     EXPECT_EQ(LayoutProblems(), "") << "the details page";
     ASSERT_TRUE(PlayerInput::Tap(window->_closeButton->Object()));
     ASSERT_TRUE(Pump([&] { return !window->ShowsDetails(); }));
-    EXPECT_EQ(CurrentScreen(), "Window - Events");
+    EXPECT_EQ(UnsettledCurrent(), "Window - Events");
 
     // The rankings button opens the rankings modal; the server's boards come with it.
     gather = RowOf(*window, 101);
     ASSERT_NE(gather, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(gather->_rankingsButton->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Modal - Event Rankings"; }));
+    ASSERT_TRUE(Pump([] { return Current() == "Modal - Event Rankings"; }));
     ASSERT_TRUE(Pump([] { return Game::Instance().UserEventLeaderboard.size() == 2; }));
     EXPECT_TRUE(Game::Instance().AllianceEventLeaderboard.empty()) << "a solo event has no alliances' board";
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.leaderboardHandler.getUserEventRankings")),
@@ -134,7 +128,7 @@ TEST_F(EventsWindowTapsTest, AnEventsRankingsListThePlayerWhereItsDetailsDo) {
     SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*button); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
+    ASSERT_TRUE(Pump([] { return Current() == "Window - Events"; }));
     UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
     ASSERT_NE(window, nullptr);
     UIEventListing* gather = nullptr;
@@ -152,7 +146,7 @@ TEST_F(EventsWindowTapsTest, AnEventsRankingsListThePlayerWhereItsDetailsDo) {
     UIEventListing* shown = window->_eventDetails.Get();
     ASSERT_NE(shown, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(shown->_rankingsButton->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Modal - Event Rankings"; }));
+    ASSERT_TRUE(Pump([] { return Current() == "Modal - Event Rankings"; }));
     ASSERT_TRUE(Pump([] { return Game::Instance().UserEventLeaderboard.size() == 2; }));
     const auto& users = Game::Instance().UserEventLeaderboard;
     const auto own =
@@ -170,7 +164,7 @@ TEST_F(EventsWindowTapsTest, ALoginRowsInfoButtonExplainsTheEventBesideIt) {
     SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*button); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
+    ASSERT_TRUE(Pump([] { return Current() == "Window - Events"; }));
     UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
     UIEventListing* login = nullptr;
     for (UIEventListing* row : window->EventListings())

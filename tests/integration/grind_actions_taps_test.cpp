@@ -143,7 +143,7 @@ TEST_F(GrindActionsTapsTest, AnAllianceMemberFeedsWithGoldAndSeesTheRewards) {
 
     // The member ranking.
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(actions->_rankingsButton->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Event - Member Listing"; }));
+    ASSERT_TRUE(Pump([] { return Current() == "Event - Member Listing"; }));
 }
 
 TEST_F(GrindActionsTapsTest, ARefusedGoldFeedShowsNoConfirmation) {

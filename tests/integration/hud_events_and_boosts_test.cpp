@@ -11,7 +11,7 @@
 #include "hud/events/events_button.hpp"
 #include "hud/events/promotion_buttons.hpp"
 #include "hud/header/boosts_button.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "items/ui/ui_window_boosters.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
@@ -32,7 +32,10 @@
 namespace bluegray::integration {
 namespace {
 
-using HudEventsAndBoostsTest = HudGameTest;
+class HudEventsAndBoostsTest : public LoadedGameTest {
+  protected:
+    HudEventsAndBoostsTest() : LoadedGameTest(Root::Started) {}
+};
 
 TEST_F(HudEventsAndBoostsTest, TheEventsAndBoostsButtonsShowWhatTheGameHolds) {
     ASSERT_TRUE(Loaded());

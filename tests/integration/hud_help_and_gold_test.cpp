@@ -6,7 +6,7 @@
 #include "hud/gold_mine/gold_mine_panels.hpp"
 #include "hud/gold_mine/social_gold_mine.hpp"
 #include "hud/menu/bottom_menu.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -22,7 +22,10 @@
 namespace bluegray::integration {
 namespace {
 
-using HudHelpAndGoldTest = HudGameTest;
+class HudHelpAndGoldTest : public LoadedGameTest {
+  protected:
+    HudHelpAndGoldTest() : LoadedGameTest(Root::Started) {}
+};
 
 TEST_F(HudHelpAndGoldTest, HelpAllSendsTheMembersRequestsAndOneHelpRequestPerOwnTimer) {
     ASSERT_TRUE(Loaded());

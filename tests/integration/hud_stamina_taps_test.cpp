@@ -3,7 +3,7 @@
 // staying open until code hides it; its "+" opens the stamina items, whose window shows the
 // stamina bar with the player's 60 of 100.
 #include "hud/header/stamina_bars.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "items/ui/ui_window_resources.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -18,8 +18,9 @@
 namespace bluegray::integration {
 namespace {
 
-class HudStaminaTapsTest : public HudGameTest {
+class HudStaminaTapsTest : public LoadedGameTest {
   protected:
+    HudStaminaTapsTest() : LoadedGameTest(Root::Started) {}
     UIComponentStaminaBar* Bar() {
         UIComponentStaminaBar* bar = nullptr;
         Pump([&] {

@@ -12,7 +12,7 @@
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "integration/events_taps_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/building.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
@@ -50,7 +50,7 @@ class ImmigrationTapsTest : public EventsTapsTest {
         std::vector<UIEventImmigrationListing*> rows;
         SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
         if (button == nullptr || !Pump([&] { return PlayerInput::TapIfReached(*button); })) return rows;
-        if (!Pump([] { return CurrentScreen() == "Window - Events"; })) return rows;
+        if (!Pump([] { return Current() == "Window - Events"; })) return rows;
         auto* window = ServiceLocator::Get<UIWindowEvents>();
         UIEventListing* row = nullptr;
         for (UIEventListing* listed : window->EventListings())
@@ -107,7 +107,7 @@ TEST_F(ImmigrationTapsTest, APlayerIsRefusedOnceThenMovesToANewKingdom) {
 
     // As the fixture player: the castle line and the marches line are not met.
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(fresh->_immigrateButton->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalImmigration::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIModalImmigration::kScreenName; }));
     UIModalImmigration* modal = Modal();
     ASSERT_NE(modal, nullptr);
     ASSERT_TRUE(Pump([&] { return modal->_price->text == "<color=#FFFFFF>3</color>"; }));
@@ -135,7 +135,7 @@ TEST_F(ImmigrationTapsTest, APlayerIsRefusedOnceThenMovesToANewKingdom) {
     EXPECT_FALSE(GameManager::Instance()->isKingdomViewActive());
 
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(fresh->_immigrateButton->Object()); }))
-        << CurrentScreen() << "; on top: " << TopmostPath(fresh->_immigrateButton->Object())
+        << Current() << "; on top: " << TopmostPath(fresh->_immigrateButton->Object())
         << (fresh->_immigrateButton->Object().ActiveInHierarchy() ? "" : "; the button is hidden");
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.eventHandler.immigrateToKingdomInfo").size() == 3; }));
     ASSERT_TRUE(Pump([&] { return modal->isVisible && modal->_immigrateButton->interactable; }));
@@ -163,7 +163,7 @@ TEST_F(ImmigrationTapsTest, TooFewPassportsOpenThePopupAndSendNothing) {
         << "3 passports of 5";
     ASSERT_TRUE(modal->_immigrateButton->interactable);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_immigrateButton->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen().rfind("General Popup", 0) == 0; }));
+    ASSERT_TRUE(Pump([] { return Current().rfind("General Popup", 0) == 0; }));
     EXPECT_TRUE(dev.Requests("city.eventHandler.immigrateToKingdom").empty());
 }
 

@@ -11,7 +11,7 @@
 
 #include "foundation/text/player_side.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"

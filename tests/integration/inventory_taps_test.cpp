@@ -175,7 +175,7 @@ TEST_F(InventoryInformationTapsTest, TheInformationModalUsesTheAmountChosenByTap
     const std::string body = boost::json::serialize(dev.Requests("city.cityHandler.useItem")[0]);
     EXPECT_NE(body.find("\"amount\":2"), std::string::npos) << body;
     EXPECT_NE(body.find("1003"), std::string::npos) << body;
-    ASSERT_TRUE(Pump([&] { return Current() != UIModalItemInformation::kScreenName; })) << Current();
+    ASSERT_TRUE(Pump([&] { return UnsettledCurrent() != UIModalItemInformation::kScreenName; })) << Current();
     ASSERT_TRUE(Pump([&] {
         const JsonObject state = dev.State();
         const JsonNode* items = state.if_contains("items");
@@ -209,7 +209,8 @@ TEST_F(InventoryInformationTapsTest, TheGoldShopShowsAPriceTheGoldDoesNotPayInRe
     EXPECT_TRUE(menu->_buyButton.Get()->interactable);
     EXPECT_EQ(SettledLayoutProblems(), "");
     ASSERT_TRUE(TapWhenReady(menu->_buyButton.Get()));
-    EXPECT_TRUE(Pump([] { return Current() != UIWindowInventory::kScreenName; })) << "the store's offer";
+    EXPECT_TRUE(Pump([] { return UnsettledCurrent() != UIWindowInventory::kScreenName; }))
+        << "the store's offer";
     EXPECT_TRUE(dev.Requests("city.storeItemsHandler.purchaseItem").empty());
 }
 

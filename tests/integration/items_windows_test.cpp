@@ -15,7 +15,7 @@
 #include "game/game_root.hpp"
 #include "integration/engine_pump.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "items/market/ui_window_black_market.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/ui_window_boosters.hpp"
@@ -44,7 +44,7 @@
 namespace bluegray::integration {
 namespace {
 
-class ItemsWindowsTest : public GameRootTest {
+class ItemsWindowsTest : public LoadedGameTest {
   protected:
     ItemsWindowsTest() {
         MakeRoot();
@@ -58,17 +58,6 @@ class ItemsWindowsTest : public GameRootTest {
     // The game is loaded and its start scene's splash no longer covers the screens.
     bool Playable() {
         return Pump([] { return Game::Instance().GameLoaded && LoadedGame::SplashGone(); });
-    }
-    ScreenManager* Screens() { return ServiceLocator::Get<ScreenManager>(); }
-    // The current screen as T once its transition has ended (until then it takes no touches).
-    template <typename T>
-    T* CurrentAs() {
-        T* screen = nullptr;
-        const bool ready = Pump([&] {
-            screen = dynamic_cast<T*>(Screens()->Current.Get());
-            return screen != nullptr && screen->isVisible && !screen->IsTransitioning();
-        });
-        return ready ? screen : nullptr;
     }
     UIBlackMarketItem* Offer(UIWindowBlackMarket& window, const std::string& slot) {
         for (UIBlackMarketItem* row : window.Rows()) {

@@ -46,29 +46,9 @@ class MailInvitationTapsTest : public CityTapsTest {
 
     ScopedFixtureFile invitation_{"scenarios/alliance-invitation.json", "alliance-invitation.json"};
 
-    JsonNode StateAt(std::initializer_list<std::string_view> path) const {
-        JsonNode node = dev.State();
-        for (std::string_view key : path) {
-            const JsonObject* object = node.if_object();
-            const JsonNode* next = object != nullptr ? object->if_contains(key) : nullptr;
-            if (next == nullptr) return nullptr;
-            node = *next;
-        }
-        return node;
-    }
     ::testing::AssertionResult Tap(const ScaleButton* button) { return TapWhenReady(button); }
-    std::string Body(const char* route) {
-        const JsonArray requests = dev.Requests(route);
-        return requests.empty() ? "(not sent)" : boost::json::serialize(requests.front());
-    }
-    std::string LayoutProblems() { return SettledLayoutProblems(); }
 
-    UIWindowMail* OpenMail() {
-        if (!CityShown()) return nullptr;
-        SceneObject* button = PlayerInput::Find("Interface/Main UI/Bottom Menu/Mail");
-        if (button == nullptr || !OnTop(*button) || !PlayerInput::TapIfReached(*button)) return nullptr;
-        return CurrentAs<UIWindowMail>();
-    }
+    UIWindowMail* OpenMail() { return OpenByTap<UIWindowMail>("Interface/Main UI/Bottom Menu/Mail"); }
     ::testing::AssertionResult TapPersonalTab(UIWindowMail& mail) {
         Toggle* tab = mail._tabs[static_cast<std::size_t>(Category::Personal) - 1].Get();
         if (mail.SelectedCategory() == Category::Personal) return ::testing::AssertionSuccess();
@@ -142,7 +122,7 @@ class MailInvitationTapsTest : public CityTapsTest {
     }
     JsonNode ServerMembership() { return StateAt({"membership"}); }
     bool MailClosed() {
-        return Pump([] { return Current() != UIWindowMail::kScreenName; });
+        return Pump([] { return UnsettledCurrent() != UIWindowMail::kScreenName; });
     }
 
     // Opens the letter from the mail box and checks it as an invitation: the row, the accept and

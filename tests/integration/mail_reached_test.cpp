@@ -11,7 +11,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "mail/mail_actions.hpp"
 #include "mail/mail_requests.hpp"
 #include "mail/model/mail_conversation.hpp"
@@ -43,20 +43,11 @@ namespace {
 using mail::MailActions;
 using mail::MailRequests;
 
-class MailReachedTest : public GameRootTest {
+class MailReachedTest : public LoadedGameTest {
   protected:
     void StartGame() {
         Screen::SetSize(1080, 1920);
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
-    bool Loaded() {
-        return Pump([] { return LoadedGame::OnTheCity(); });
-    }
-    static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }
-    static std::string Current() {
-        const BaseScreen* current = Screens() ? Screens()->Current.Get() : nullptr;
-        return current ? current->Object().Name() : std::string();
+        LoadedGameTest::StartGame();
     }
     // The mail button's badge text; empty while it is hidden.
     static std::string MailBadge() {
@@ -138,7 +129,7 @@ TEST_F(WelcomeBackReachedTest, TheLetterShowsAfterTheLoginAndLaterDismissesIt) {
         return letter.at("dismissed").as_bool();
     }));
     EXPECT_EQ(LastBody(MailRequests::DismissWelcomeBackRoute), R"({"messageId":901})");
-    EXPECT_TRUE(Pump([] { return Current() != UIModalWelcomeBack::kScreenName; })) << Current();
+    EXPECT_TRUE(Pump([] { return UnsettledCurrent() != UIModalWelcomeBack::kScreenName; })) << Current();
 }
 
 TEST_F(WelcomeBackReachedTest, ReadNowOpensTheMailAndKeepsTheLetter) {

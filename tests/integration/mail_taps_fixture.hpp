@@ -16,11 +16,14 @@
 
 #include "alliance/ui/ui_modal_alliance_members.hpp"
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
+#include "alliance/ui/ui_window_alliance.hpp"
+#include "alliance/ui/ui_window_alliance_menu.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
 #include "foundation/engine/log_capture.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "integration/alliance_taps_fixture.hpp"
+#include "integration/alliance_member.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "mail/mail_requests.hpp"
 #include "mail/model/mail_thread.hpp"
 #include "mail/model/mail_thread_group.hpp"
@@ -76,19 +79,17 @@
 
 namespace bluegray::integration {
 
-class MailTapsTest : public AllianceTapsTest {
+class MailTapsTest : public LoadedGameTest {
   protected:
     using Category = MailThread::ThreadCategoryDefinition;
     using MailRequests = mail::MailRequests;
 
-    explicit MailTapsTest(bool member = false) : AllianceTapsTest(member) {}
-
-    UIWindowMail* OpenMail() {
-        if (!CityShown()) return nullptr;
-        SceneObject* button = PlayerInput::Find("Interface/Main UI/Bottom Menu/Mail");
-        if (button == nullptr || !OnTop(*button) || !PlayerInput::TapIfReached(*button)) return nullptr;
-        return CurrentAs<UIWindowMail>();
+    explicit MailTapsTest(bool member = false) : member_(member) {
+        dev.Reset();
+        StartGame();
     }
+
+    UIWindowMail* OpenMail() { return OpenByTap<UIWindowMail>("Interface/Main UI/Bottom Menu/Mail"); }
     // The listing's thread row of that thread id, once it shows.
     static UIMailListing* RowOf(UIWindowMail& mail, std::uint32_t threadId) {
         const UIMailListingView* listing = mail.MailListingView.Get();
@@ -249,6 +250,9 @@ class MailTapsTest : public AllianceTapsTest {
         }
         return "gone";
     }
+
+  private:
+    AllianceMemberFile member_;
 };
 
 class MailMemberTapsTest : public MailTapsTest {
@@ -257,12 +261,14 @@ class MailMemberTapsTest : public MailTapsTest {
 
     // The compose popup for a member, opened by the member list's Manage and its message button.
     UIModalComposeMail* ComposeTo(std::uint64_t member) {
-        UIWindowAllianceMenu* menu = OpenAllianceMenu();
+        auto* alliance =
+            OpenByTap<UIWindowAlliance>(AllianceMemberFile::kAllianceButton, AllianceMemberFile::MemberIn);
+        UIWindowAllianceMenu* menu = alliance != nullptr ? alliance->Menu() : nullptr;
         if (menu == nullptr || !Tap(menu->_membersButton.Get())) return nullptr;
         UIModalAllianceMembers* members = CurrentAs<UIModalAllianceMembers>();
         if (members == nullptr) return nullptr;
         UIComponentUserDisplay* row = nullptr;
-        Pump([&] { return (row = AllianceTapsTest::RowOf(*members, member)) != nullptr; });
+        Pump([&] { return (row = AllianceMemberFile::RowOf(*members, member)) != nullptr; });
         if (row == nullptr || !Tap(row->_actionButton.Get())) return nullptr;
         UIModalManageAllianceMember* manage = members->_manageModal.Get();
         if (!Pump([&] { return manage->Object().ActiveInHierarchy(); }) || !Tap(manage->_messageButton.Get()))

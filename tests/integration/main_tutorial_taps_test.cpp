@@ -16,7 +16,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/constants.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "map/ports/map_view_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
@@ -50,18 +50,11 @@ constexpr const char* kOverlay = "Interface/Tutorial Canvas";
 constexpr const char* kInteractables = "Interface/Tutorial Canvas/Interactables";
 constexpr const char* kBubbleText = "Interface/Tutorial Canvas/Chat Bubble/";
 
-class MainTutorialTapsTest : public GameRootTest {
+class MainTutorialTapsTest : public LoadedGameTest {
   protected:
     void StartGame() {
         Screen::SetSize(1080, 1920);
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
-    bool Loaded() {
-        return Pump([this] {
-            const MainUIView* hud = MainUIView::Find();
-            return LoadedGame::TakesTaps() && hud != nullptr && TermsIn();
-        });
+        LoadedGameTest::StartGame();
     }
     // The layout check's findings for what lies under `part`, leaving out what the tutorial's
     // overlay covers on purpose (the overlay takes every touch but the step's target).
@@ -79,7 +72,6 @@ class MainTutorialTapsTest : public GameRootTest {
                                   : nullptr;
         return holder != nullptr ? CanvasGroup::For(*holder).alpha : -1;
     }
-    static bool Shown(const std::string& path) { return LoadedGame::Shown(path); }
     // The game leads every variant through the city tutorial and plays the module tutorial by no
     // operation of its own (its entry is the scene's to bind): these tests mark the city tutorial
     // done before the start and play the module tutorial by its entry once loaded.
@@ -96,11 +88,6 @@ class MainTutorialTapsTest : public GameRootTest {
         const SceneObject* object = PlayerInput::Find(std::string(kBubbleText) + part);
         const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
         return text != nullptr ? text->text : std::string();
-    }
-    static std::string Current() {
-        const ScreenManager* screens = ScreenManager::Find();
-        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-        return current != nullptr ? current->Object().Name() : std::string();
     }
     // A field of the server's tutorial progress (null when absent).
     JsonNode ServerTutorial(const char* key) {
@@ -173,7 +160,7 @@ TEST_F(MainTutorialTapsTest, AHandVariantPlayerIsLedThroughTheMainTutorialByTaps
     EXPECT_EQ(ProblemsUnderTheOverlay(kOverlay), "");
     PlayerInput::Tap(*PlayerInput::Find("Interface/Main UI/Bottom Menu/Mail"));
     ASSERT_TRUE(Pump([this] { return ServerTutorial("blockers") == JsonNode(1); }));
-    EXPECT_NE(Current(), "Window - Mail");
+    EXPECT_NE(UnsettledCurrent(), "Window - Mail");
 
     // Its tap opens the inventory and puts the button back; the inventory's Close is lifted next.
     ASSERT_TRUE(PlayerInput::Tap(*items));
@@ -188,7 +175,7 @@ TEST_F(MainTutorialTapsTest, AHandVariantPlayerIsLedThroughTheMainTutorialByTaps
 
     // Close brings the player back to the town, and the tutorial is over.
     ASSERT_TRUE(PlayerInput::Tap(*close));
-    ASSERT_TRUE(Pump([] { return Current() != items_screens::Inventory; })) << Current();
+    ASSERT_TRUE(Pump([] { return UnsettledCurrent() != items_screens::Inventory; })) << Current();
     ASSERT_TRUE(Pump([] { return !Shown(kOverlay); }));
     EXPECT_EQ(close->Parent(), PlayerInput::Find(tutorial::kInventoryPath));
     EXPECT_EQ(Settings::Instance().GetInt(MainTutorial::kFinishedKey), 1);
@@ -251,7 +238,7 @@ TEST_F(MainTutorialTapsTest, WithTheChapterBookDoneTheTutorialLeadsOnToTheMapWhe
     const JsonNode blocked = ServerTutorial("blockers");
     InterfaceInput::Tap({60, 60});
     ASSERT_TRUE(Pump([&] { return ServerTutorial("blockers") != blocked; }));
-    EXPECT_NE(Current(), "Map Modals");
+    EXPECT_NE(UnsettledCurrent(), "Map Modals");
 
     // The monster's own tap goes through the hole to its tile's modal button, which completes the
     // step; the town comes back and the tutorial is over.

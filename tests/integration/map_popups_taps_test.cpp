@@ -296,10 +296,10 @@ TEST_F(MapPopupsTapsTest, TheOwnCastlesOpenCastleBringsBackTheCity) {
         return fmt::format("city view {}, hud on the city {}, map shown {}, screen '{}'",
                            GameManager::ActiveView.Get() == controller->uiWindows.cityView.Get(),
                            hud != nullptr && hud->InCityView(), KingdomView()->ActiveInHierarchy(),
-                           Current());
+                           UnsettledCurrent());
     };
     ASSERT_TRUE(Pump([&] {
-        return cityBack() == "city view true, hud on the city true, map shown false, screen '<none>'";
+        return cityBack() == "city view true, hud on the city true, map shown false, screen ''";
     })) << cityBack();
     // The switch button takes the player to the map again.
     SceneObject* button = PlayerInput::Find("Interface/Main UI/Switch View Button");
@@ -584,7 +584,7 @@ TEST_F(MapPopupsMemberTapsTest, AnOfficerInvitesTheOwnerOfACastleWithoutAlliance
         return shown.size() > toasts &&
                shown.back().rfind(Localization::Instance().Get("AllianceInviteSuccessfulTitle"), 0) == 0;
     })) << ::testing::PrintToString(bluegray::testing::QueuedToastTexts());
-    EXPECT_NE(Current(), "Window - Alliance");
+    EXPECT_NE(UnsettledCurrent(), "Window - Alliance");
 }
 
 // The blacksmith wagon, a resource tile of the super kingdom with the items it may give, and the

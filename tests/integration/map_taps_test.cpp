@@ -8,7 +8,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
 #include "map/cells/cell_subscription_manager.hpp"

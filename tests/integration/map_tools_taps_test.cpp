@@ -12,7 +12,7 @@
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "integration/engine_pump.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "mail/model/mail_thread.hpp"
 #include "mail/ui/ui_mail_listing_view.hpp"
 #include "mail/ui/ui_window_mail.hpp"

@@ -12,7 +12,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
 #include "map/ports/map_targets_port.hpp"
@@ -49,7 +49,7 @@ namespace mr = march_requests;
 
 constexpr GridVector kNeighbour{6462, 470};  // a castle of level 4 in the fixture world
 
-class MarchLaunchTest : public GameRootTest {
+class MarchLaunchTest : public LoadedGameTest {
   protected:
     MarchLaunchTest() {
         MakeRoot();
@@ -59,11 +59,6 @@ class MarchLaunchTest : public GameRootTest {
 
     bool CityShown() {
         return Pump([] { return LoadedGame::TakesTaps() && Game::Instance().m_Buildings[0] != nullptr; });
-    }
-    static std::string CurrentScreen() {
-        ScreenManager* screens = MainInterface::Current()->screenManager.Get();
-        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-        return current != nullptr ? current->Object().Name() : std::string();
     }
     static UIWindowGeneralPopup* Popup() {
         ScreenManager* screens = MainInterface::Current()->screenManager.Get();
@@ -130,9 +125,9 @@ TEST_F(MarchLaunchTest, ThePreChecksLetAMarchThroughAndTheServerPlaysEachLaunchB
     MapTargetsPort& targets = Ports::Get<MapTargetsPort>();
     targets.SetActiveKingdomTile(kNeighbour);
     MilitaryManager::ShowAttackWindow(March::Type::Attack);
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == marches_screens::SelectTroops; })) << CurrentScreen();
+    ASSERT_TRUE(Pump([] { return Current() == marches_screens::SelectTroops; })) << Current();
     MainInterface::Current()->screenManager.Get()->HideAll();
-    ASSERT_TRUE(Pump([] { return CurrentScreen() != marches_screens::SelectTroops; }));
+    ASSERT_TRUE(Pump([] { return UnsettledCurrent() != marches_screens::SelectTroops; }));
 
     // A castle of level 23 shows up by the server's tile push: out of reach of a castle of 8.
     dev.Push("onRefreshTile",
@@ -149,7 +144,7 @@ TEST_F(MarchLaunchTest, ThePreChecksLetAMarchThroughAndTheServerPlaysEachLaunchB
     ASSERT_TRUE(Pump([&] { return ToastCount() == toasts + 1; }));
     // A window asked for shows on the screen manager's next tick: none comes in these frames.
     ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 10; }));
-    EXPECT_NE(CurrentScreen(), marches_screens::SelectTroops);
+    EXPECT_NE(UnsettledCurrent(), marches_screens::SelectTroops);
 
     Localization::Instance().SetLanguageAndCode("German", "de");
     // A rally with commander 8 takes the last slot; a second one is a duplicate; a cancel gives both back.
@@ -230,7 +225,7 @@ TEST_F(MarchLaunchTest, TheRecallIsConfirmedByATapAndUsesThePlayersItem) {
     MilitaryManager::HandleMarchRecallModal(501, false);
     ASSERT_TRUE(Pump([&] { return (popup = ShownPopup()) != nullptr; }));
     ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Modal - Get Use Item Needed"; })) << CurrentScreen();
+    ASSERT_TRUE(Pump([] { return Current() == "Modal - Get Use Item Needed"; })) << Current();
     EXPECT_EQ(dev.Requests(mr::kUseItem).size(), 1u);
 }
 
@@ -247,7 +242,7 @@ TEST_F(MarchLaunchTest, TheSelectTroopsWindowsMarchTapStartsTheMarchOnTheServer)
     ASSERT_TRUE(Pump([&] {
         window = dynamic_cast<UIWindowSelectTroops*>(screens->Current.Get());
         return window != nullptr && !window->IsTransitioning() && window->State().SelectedMarchSize() > 0;
-    })) << CurrentScreen()
+    })) << Current()
         << " march size " << Game::Instance().m_MarchSize << " rows "
         << (window ? window->State().Rows().size() : 0);
     const JsonObject expected = window->State().GetSelectedTroopsAsJSON();
@@ -294,10 +289,10 @@ TEST_F(MarchLaunchTest, TheSelectTroopsWindowsMarchTapStartsTheMarchOnTheServer)
         ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object())) << asked;
     }
     ASSERT_TRUE(Pump([] {
-        return CurrentScreen() != marches_screens::SelectTroops &&
-               CurrentScreen().find("Popup") == std::string::npos;
+        return UnsettledCurrent() != marches_screens::SelectTroops &&
+               UnsettledCurrent().find("Popup") == std::string::npos;
     })) << "closed once accepted: "
-        << CurrentScreen();
+        << Current();
     const JsonObject sent = dev.Requests(mr::kStartMarch).at(0).as_object();
     EXPECT_EQ(boost::json::serialize(sent.at("troops")), boost::json::serialize(expected));
     EXPECT_EQ(sent.at("finishCoordinateX"), "6462");
@@ -322,7 +317,7 @@ TEST_F(MarchLaunchTest, AGatheringAndARallyFromTheWindowAreStartedOnTheServer) {
     gather.target = kWood;
     marches_windows::OpenWindowSelectTroops(gather);
     UIWindowSelectTroops* window = OpenedSelectTroops();
-    ASSERT_NE(window, nullptr) << CurrentScreen();
+    ASSERT_NE(window, nullptr) << Current();
     // Just enough for the tile's wood and a tenth, the lowest siege tier first.
     EXPECT_GE(window->CurrentDetails().load, 5500);
     EXPECT_GT(window->State().SelectedMarchSize(), 0u);
@@ -334,7 +329,7 @@ TEST_F(MarchLaunchTest, AGatheringAndARallyFromTheWindowAreStartedOnTheServer) {
     EXPECT_EQ(sent.at("finishCoordinateX"), "6448");
     EXPECT_EQ(boost::json::serialize(sent.at("troops")), boost::json::serialize(troops));
     EXPECT_EQ(sent.at("isResourceCenter"), false);
-    ASSERT_TRUE(Pump([] { return CurrentScreen() != marches_screens::SelectTroops; })) << "accepted";
+    ASSERT_TRUE(Pump([] { return UnsettledCurrent() != marches_screens::SelectTroops; })) << "accepted";
     EXPECT_EQ(dev.State().at("marches").at("out").as_array().back().at("type"), 3);
 
     // The gathering holds the one march slot: the rally is refused; the window has closed as the
@@ -344,7 +339,7 @@ TEST_F(MarchLaunchTest, AGatheringAndARallyFromTheWindowAreStartedOnTheServer) {
     rally.type = March::Type::RallyStart;
     marches_windows::OpenWindowSelectTroops(rally);
     window = OpenedSelectTroops();
-    ASSERT_NE(window, nullptr) << CurrentScreen();
+    ASSERT_NE(window, nullptr) << Current();
     UIRallyOptionsSelector* options = window->rallyOptions.Get();
     ASSERT_TRUE(options->Object().ActiveInHierarchy());
     ASSERT_TRUE(PlayerInput::Tap(options->_buttons[1]->Object()));  // 15 minutes
@@ -363,7 +358,7 @@ TEST_F(MarchLaunchTest, AGatheringAndARallyFromTheWindowAreStartedOnTheServer) {
     EXPECT_TRUE(Pump([&] { return ToastCount() == toasts + 1; }));
     EXPECT_TRUE(Pump([] { return !InterfaceBlocking::Instance().BlockUIActive; }));
     // The window's hide takes the screen manager's next ticks.
-    EXPECT_TRUE(Pump([] { return CurrentScreen() != marches_screens::SelectTroops; })) << CurrentScreen();
+    EXPECT_TRUE(Pump([] { return UnsettledCurrent() != marches_screens::SelectTroops; })) << Current();
     EXPECT_TRUE(dev.State().at("marches").at("rally").is_null()) << "nothing started on the server";
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "integration/march_menu_rows.hpp"
 #include "items/ui/ui_window_speedup.hpp"
 #include "items/use/item_requests.hpp"
 #include "map/geometry/map_go_to.hpp"
@@ -336,7 +337,7 @@ TEST_F(MarchTapsTest, TheSelectTroopsMarchStartsThroughTheGamesRoutineAndItsRefu
     ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.startMarch").size() == 1; }));
     EXPECT_TRUE(Pump([&] { return ToastCount() == toasts + 1; }));
-    EXPECT_TRUE(Pump([] { return Current() != marches_screens::SelectTroops; })) << Current();
+    EXPECT_TRUE(Pump([] { return UnsettledCurrent() != marches_screens::SelectTroops; })) << Current();
     Screens()->HideAll();
     ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr && !Screens()->IsChangePending(); }));
 
@@ -349,7 +350,7 @@ TEST_F(MarchTapsTest, TheSelectTroopsMarchStartsThroughTheGamesRoutineAndItsRefu
     EXPECT_EQ(body.at("type"), "9");
     std::uint64_t id = 0;
     EXPECT_TRUE(Pump([&] { return (id = NewestMarchId()) >= 9001 && Listed(id); })) << id;
-    EXPECT_TRUE(Pump([] { return Current() != marches_screens::SelectTroops; })) << Current();
+    EXPECT_TRUE(Pump([] { return UnsettledCurrent() != marches_screens::SelectTroops; })) << Current();
 
     // The march menu's entry shows the commander who leads it as its avatar, with level and stars.
     ASSERT_TRUE(body.contains("useCommander")) << boost::json::serialize(body);
@@ -384,11 +385,7 @@ TEST_F(MarchTapsTest, TheSelectTroopsMarchStartsThroughTheGamesRoutineAndItsRefu
         if (t && t->m_MarchID == id) timer = t;
     ASSERT_NE(timer, nullptr);
     const std::int32_t before = timer->TimeLeft();
-    Button* speedUp = nullptr;
-    for (std::size_t i = 0; i < entry->buttons.size(); ++i)
-        if (entry->buttons[i].Get()->Object().ActiveSelf() &&
-            entry->buttonslabels[i].Get()->text == texts::Term("SpeedUp"))
-            speedUp = entry->buttons[i].Get();
+    Button* speedUp = SpeedUpButtonOf(*entry);
     ASSERT_NE(speedUp, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(speedUp->Object()); }));
     auto* speedups = Pump([] { return dynamic_cast<UIWindowSpeedup*>(Screens()->Current.Get()) != nullptr; })

@@ -9,7 +9,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/alliance_taps_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -37,13 +37,9 @@ class MissionsRefreshTest : public AllianceTapsTest {
   protected:
     explicit MissionsRefreshTest(bool member) : AllianceTapsTest(member) {}
 
-    bool Loaded() {
-        return Pump([] {
-                   const GameManager* controller = GameManager::Instance();
-                   return LoadedGame::OnTheCity() && controller != nullptr &&
-                          controller->dailyQuests.size() == 3;
-               }) &&
-               CityShown();
+    static bool DailyQuestsIn() {
+        const GameManager* controller = GameManager::Instance();
+        return controller != nullptr && controller->dailyQuests.size() == 3;
     }
     static UIWindowMissions* Window() {
         const ScreenManager* screens = ScreenManager::Find();
@@ -139,7 +135,7 @@ class MissionsRefreshLoneTest : public MissionsRefreshTest {
 // A member collects the alliance's finished mission (the server deals the list anew), then each
 // way back to the Commander tab shows the daily missions' refresh.
 TEST_F(MissionsRefreshMemberTest, TheCommanderTabCountsToTheDailyRefreshAfterTheAllianceTab) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(DailyQuestsIn) && CityShown());
     ASSERT_TRUE(Game::Instance().m_User->IsInAlliance());
     const Clock::TimePoint daily = GameManager::dateForDailyQuestsRefresh;
     ASSERT_TRUE(Open());
@@ -186,7 +182,7 @@ TEST_F(MissionsRefreshMemberTest, TheCommanderTabCountsToTheDailyRefreshAfterThe
 // cancelled (the window then closes) from the Town tab or from the Commander tab, leaves the Commander tab on
 // the daily missions' refresh.
 TEST_F(MissionsRefreshLoneTest, TheCommanderTabCountsToTheDailyRefreshAfterTheJoinAlliancePopup) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(DailyQuestsIn) && CityShown());
     ASSERT_FALSE(Game::Instance().m_User->IsInAlliance());
     const Clock::TimePoint daily = GameManager::dateForDailyQuestsRefresh;
     const JsonObject push{{"route", "onRefreshAllianceQuests"}, {"body", JsonArray{}}};

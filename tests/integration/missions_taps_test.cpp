@@ -11,7 +11,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "model/config/queue_timer.hpp"
@@ -50,19 +50,16 @@ namespace {
 
 const std::string kWindow = "Interface/Canvas/Safe Area/Screens/Window - Missions";
 
-class MissionsTapsTest : public GameRootTest {
+class MissionsTapsTest : public LoadedGameTest {
   protected:
     MissionsTapsTest() {
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
-    bool Loaded() {
-        return Pump([this] {
-            const GameManager* controller = GameManager::Instance();
-            return LoadedGame::OnTheCity() && controller != nullptr && controller->cityQuests.size() == 5 &&
-                   controller->dailyQuests.size() == 3 && controller->dailyTaskThresholds.size() == 5 &&
-                   TermsIn();
-        });
+    static bool QuestsIn() {
+        const GameManager* controller = GameManager::Instance();
+        return controller != nullptr && controller->cityQuests.size() == 5 &&
+               controller->dailyQuests.size() == 3 && controller->dailyTaskThresholds.size() == 5;
     }
     static UIWindowMissions* Window() {
         const ScreenManager* screens = ScreenManager::Find();
@@ -156,7 +153,7 @@ class MissionsTapsTest : public GameRootTest {
 };
 
 TEST_F(MissionsTapsTest, TownQuestsAreCollectedByTapsAndARefusedOneComesBack) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(QuestsIn));
     ASSERT_TRUE(OpenFromTheHud());
     // The completed quests lead the town tab, green, with their collect button.
     ASSERT_TRUE(Pump([] { return Row(3) != nullptr && Row(5) != nullptr; }));
@@ -193,7 +190,7 @@ TEST_F(MissionsTapsTest, TownQuestsAreCollectedByTapsAndARefusedOneComesBack) {
 // A town quest the server lets the player skip shows "Skip" under its guide; the tap dismisses it
 // on the server and the row goes once the server answered. Other quests offer no skip.
 TEST_F(MissionsTapsTest, ASkippableTownQuestIsSkippedByTaps) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(QuestsIn));
     ASSERT_TRUE(OpenFromTheHud());
     ASSERT_TRUE(Pump([] { return Row(31) != nullptr && Row(21) != nullptr && Row(3) != nullptr; }));
     const auto skipShown = [](int id) {
@@ -234,7 +231,7 @@ TEST_F(MissionsTapsTest, ASkippableTownQuestIsSkippedByTaps) {
 }
 
 TEST_F(MissionsTapsTest, DailyTasksAndTheirChestsAreClaimedByTaps) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(QuestsIn));
     ASSERT_TRUE(OpenFromTheHud());
     ASSERT_TRUE(TapTab("Daily Tasks"));
     ASSERT_TRUE(Pump([] { return Row(1) != nullptr && Chest(40) != nullptr; }));
@@ -332,7 +329,7 @@ TEST_F(MissionsTapsTest, ADailyTasksPictureComesFromTheItemsAtlasWhenTheGameAtla
         }
         ~AtlasStandIn() { InterfaceHooks::Instance().atlasHasSprite = {}; }
     } atlases;
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(QuestsIn));
     ASSERT_TRUE(OpenFromTheHud());
     ASSERT_TRUE(TapTab("Daily Tasks"));
     ASSERT_TRUE(Pump([] { return Row(2) != nullptr && Row(3) != nullptr; }));
@@ -343,7 +340,7 @@ TEST_F(MissionsTapsTest, ADailyTasksPictureComesFromTheItemsAtlasWhenTheGameAtla
 }
 
 TEST_F(MissionsTapsTest, DailyMissionsAreCollectedAndStartedByTaps) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(QuestsIn));
     ASSERT_TRUE(OpenFromTheHud());
     ASSERT_TRUE(TapTab("Commander"));
     ASSERT_TRUE(Pump([] { return Row(41) != nullptr && Row(42) != nullptr; }));
@@ -379,7 +376,7 @@ TEST_F(MissionsTapsTest, DailyMissionsAreCollectedAndStartedByTaps) {
 
 // The refresh button of a timed tab offers the store's refresh item of that kind of missions.
 TEST_F(MissionsTapsTest, TheRefreshButtonOffersTheTabsRefreshItem) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(QuestsIn));
     ASSERT_TRUE(OpenFromTheHud());
     ASSERT_FALSE(PlayerInput::Find(kWindow + "/Refresh")->ActiveInHierarchy()) << "not on the town tab";
     ASSERT_TRUE(TapTab("Commander"));
@@ -401,7 +398,7 @@ TEST_F(MissionsTapsTest, TheRefreshButtonOffersTheTabsRefreshItem) {
 // The VIP tab of a player without active VIP offers the activation; a cancel brings the previous
 // tab back.
 TEST_F(MissionsTapsTest, TheVipTabWithoutVipOffersTheActivationAndACancelKeepsThePreviousTab) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(QuestsIn));
     ASSERT_TRUE(OpenFromTheHud());
     ASSERT_TRUE(TapTab("Commander"));
     ASSERT_TRUE(PlayerInput::Tap(kWindow + "/Tabs/Vip"));
@@ -418,7 +415,7 @@ TEST_F(MissionsTapsTest, TheVipTabWithoutVipOffersTheActivationAndACancelKeepsTh
 
 // The alliance tab of a player in no alliance offers joining one; a cancel leaves the tab unchosen.
 TEST_F(MissionsTapsTest, TheAllianceTabWithoutAnAllianceOffersJoining) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(QuestsIn));
     ASSERT_FALSE(Game::Instance().m_User->IsInAlliance());
     ASSERT_TRUE(OpenFromTheHud());
     ASSERT_TRUE(PlayerInput::Tap(kWindow + "/Tabs/Alliance"));
@@ -444,7 +441,7 @@ TEST_F(MissionsTapsTest, TheAllianceTabWithoutAnAllianceOffersJoining) {
 // A quest's guide button closes the window and leads to the quest's building: the training quest
 // to the barracks, whose tile the city highlights and reports back to the guide.
 TEST_F(MissionsTapsTest, AGuideButtonLeadsToTheQuestsBuilding) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(QuestsIn));
     ASSERT_TRUE(OpenFromTheHud());
     ASSERT_TRUE(Pump([] { return Row(21) != nullptr; }));
     UIQuestHelperComponent* helper = UIQuestHelperComponent::Find();
@@ -463,7 +460,7 @@ TEST_F(MissionsTapsTest, AGuideButtonLeadsToTheQuestsBuilding) {
 // at level 8, the quest's target 9) closes the window, the city highlights the castle's tile and the
 // upgrade guide waits for the player to open the castle's upgrade.
 TEST_F(MissionsTapsTest, TheRecommendedMissionsGuideHighlightsTheCastle) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(QuestsIn));
     ASSERT_TRUE(OpenFromTheHud());
     UIQuestHelperComponent* helper = UIQuestHelperComponent::Find();
     ASSERT_NE(helper, nullptr);
@@ -489,7 +486,7 @@ TEST_F(MissionsTapsTest, TheRecommendedMissionsGuideHighlightsTheCastle) {
 
 // A research quest's guide leads to the college, on the research's category and the research.
 TEST_F(MissionsTapsTest, AResearchQuestsGuideOpensTheCollegeOnItsResearch) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(QuestsIn));
     ASSERT_TRUE(OpenFromTheHud());
     ASSERT_TRUE(Pump([] { return Row(31) != nullptr; }));
     // The research quests sit below the building and training ones: the list is dragged up to them.
@@ -512,7 +509,7 @@ TEST_F(MissionsTapsTest, AResearchQuestsGuideOpensTheCollegeOnItsResearch) {
 // tile, the trail's landmark centres the city on its office, and a monster hunt asks for the level
 // after the last one killed.
 TEST_F(MissionsTapsTest, EachQuestKindsGuideLeadsToItsTarget) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(QuestsIn));
     // The world's storehouse (tile 3) is being raised when the player logs in.
     ASSERT_TRUE(Pump([] {
         for (const auto& [slot, timer] : Game::Instance().m_buildingTimers)

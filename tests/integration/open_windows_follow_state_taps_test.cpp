@@ -93,7 +93,7 @@ TEST_F(OpenWindowsFollowStateTest, TheOpenUniversityShowsTheLevelItsFinishedRese
         UITreeItemListing* now = shown != nullptr ? ResearchNode(*shown, 1) : nullptr;
         return now != nullptr && now->_progressText->text.substr(0, 2) == "2/";
     }));
-    EXPECT_EQ(Current(), UIWindowBuildingDetails::kScreenName);
+    EXPECT_EQ(UnsettledCurrent(), UIWindowBuildingDetails::kScreenName);
 }
 
 TEST_F(OpenWindowsFollowStateTest, TheOpenBarracksCountsTheTroopsItsTrainingBroughtHome) {
@@ -122,7 +122,7 @@ TEST_F(OpenWindowsFollowStateTest, TheOpenBarracksCountsTheTroopsItsTrainingBrou
         auto* item = now != nullptr ? now->GetComponent<military::UIBarracksTroopItem>() : nullptr;
         return item != nullptr && item->_troopCount->text == Utils::FormatNumberKilo(home);
     }));
-    EXPECT_EQ(Current(), UIWindowBuildingDetails::kScreenName);
+    EXPECT_EQ(UnsettledCurrent(), UIWindowBuildingDetails::kScreenName);
 }
 
 TEST_F(OpenWindowsFollowStateTest, TheOpenHospitalOffersTheHealOnceTheRunningOneEnds) {
@@ -142,7 +142,7 @@ TEST_F(OpenWindowsFollowStateTest, TheOpenHospitalOffersTheHealOnceTheRunningOne
     ASSERT_TRUE(Pump([] { return !GameManager::isHealingTroopsInProgress; }));
     EXPECT_TRUE(Pump([&] { return !bar->Object().ActiveInHierarchy() && menu->_healButton->interactable; }))
         << "heal button " << menu->_healButton->interactable;
-    EXPECT_EQ(Current(), UIWindowBuildingDetails::kScreenName);
+    EXPECT_EQ(UnsettledCurrent(), UIWindowBuildingDetails::kScreenName);
 }
 
 TEST_F(OpenWindowsFollowStateTest, TheOpenPrisonCampOffersTheLiberationOnceTheRunningOneEnds) {
@@ -179,7 +179,7 @@ TEST_F(OpenWindowsFollowStateTest, TheOpenPrisonCampOffersTheLiberationOnceTheRu
         return !bar->Object().ActiveInHierarchy() &&
                camp->_liberateButton->State() != ScaleButton::ButtonState::Disabled;
     }));
-    EXPECT_EQ(Current(), UIWindowBuildingDetails::kScreenName);
+    EXPECT_EQ(UnsettledCurrent(), UIWindowBuildingDetails::kScreenName);
 }
 
 TEST_F(OpenWindowsFollowStateTest, TheOpenBuildingWindowShowsTheLevelItsConstructionReached) {
@@ -200,7 +200,7 @@ TEST_F(OpenWindowsFollowStateTest, TheOpenBuildingWindowShowsTheLevelItsConstruc
                ends(panel->_upgradeBuildingLevelText->text,
                     " 7/" + std::to_string(Game::constructionMaxLevel));
     })) << panel->_upgradeBuildingLevelText->text;
-    EXPECT_EQ(Current(), UIWindowBuildingDetails::kScreenName);
+    EXPECT_EQ(UnsettledCurrent(), UIWindowBuildingDetails::kScreenName);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ class PiggyBankTapsTest : public EventsTapsTest {
         if (window == nullptr) return nullptr;
         UIEventListing* row = RowOf(*window, 102);
         if (row == nullptr || !TapInList(*window, row->Object())) return nullptr;
-        if (!Pump([] { return CurrentScreen() == UIWindowPiggyBankEvent::kScreenName; })) return nullptr;
+        if (!Pump([] { return Current() == UIWindowPiggyBankEvent::kScreenName; })) return nullptr;
         auto* piggy = ServiceLocator::Get<UIWindowPiggyBankEvent>();
         // Touches reach the window once its show animation has ended.
         if (piggy == nullptr || !Pump([piggy] { return !piggy->IsTransitioning(); })) return nullptr;

@@ -154,15 +154,8 @@ TEST_F(PlayedByTapsTest, AResearchIsStartedFromTheUniversitysTreeAndRaisesItsLev
 TEST_F(PlayedByTapsTest, TroopsAreTrainedFromTheBarracksPanelAndComeHome) {
     ASSERT_TRUE(CityShown());
     ASSERT_TRUE(Pump([] { return TroopCounts::Of().CalculateTotalTroops(1, 1, true) == 500; }));
-    ASSERT_TRUE(TapBuilding(kBarracksTile)) << Current();
-    SceneObject* content = ShownContent(Content::Barracks);
-    ASSERT_NE(content, nullptr);
-    auto* barracks = content->GetComponent<UIWindowBarracks>();
-    ASSERT_NE(barracks, nullptr);
-    SceneObject* cell = nullptr;
-    ASSERT_TRUE(
-        Pump([&] { return (cell = barracks->Object().Find("Rows/Content/Cell 0/Troop 1")) != nullptr; }));
-    ASSERT_TRUE(PlayerInput::Tap(*cell)) << Topmost(*cell);
+    UIWindowBarracks* barracks = nullptr;
+    ASSERT_TRUE(TapFirstBarracksTroop(kBarracksTile, barracks));
     auto* panel = barracks->_bottomPopup.Get();
     ASSERT_TRUE(
         Pump([&] { return panel->Object().ActiveInHierarchy() && panel->AttachedTroop() != nullptr; }));

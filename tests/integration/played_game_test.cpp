@@ -8,6 +8,7 @@
 #include "game/game_root.hpp"
 #include "integration/engine_pump.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "items/market/black_market.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/use/item_use.hpp"
@@ -32,7 +33,7 @@ using military::ResearchQueues;
 using military::TroopCounts;
 using military::TroopOperations;
 
-class PlayedGameTest : public GameRootTest {
+class PlayedGameTest : public LoadedGameTest {
   protected:
     PlayedGameTest() {
         MakeRoot();
@@ -52,17 +53,6 @@ class PlayedGameTest : public GameRootTest {
             return game.GameLoaded && game.m_Researches[1] != nullptr && game.m_Researches[1]->level == 1 &&
                    TroopCounts::Of().CalculateInjuredTroops(1, 1) == 120;
         });
-    }
-    // One value of the server's state, by its path of members.
-    JsonNode StateAt(std::initializer_list<std::string_view> path) const {
-        JsonNode node = dev.State();
-        for (std::string_view key : path) {
-            const JsonObject* object = node.if_object();
-            const JsonNode* next = object != nullptr ? object->if_contains(key) : nullptr;
-            if (next == nullptr) return nullptr;
-            node = *next;
-        }
-        return node;
     }
     std::int64_t Number(std::initializer_list<std::string_view> path) const {
         const JsonNode value = StateAt(path);

@@ -70,16 +70,6 @@ class PlayedWindowsByTapsTest : public CityTapsTest {
         root->Start();
     }
 
-    JsonNode StateAt(std::initializer_list<std::string_view> path) const {
-        JsonNode node = dev.State();
-        for (std::string_view key : path) {
-            const JsonObject* object = node.if_object();
-            const JsonNode* next = object != nullptr ? object->if_contains(key) : nullptr;
-            if (next == nullptr) return nullptr;
-            node = *next;
-        }
-        return node;
-    }
     std::int64_t Number(std::initializer_list<std::string_view> path) const {
         const JsonNode node = StateAt(path);
         return node.is_int64()    ? node.as_int64()

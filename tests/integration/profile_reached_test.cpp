@@ -19,7 +19,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
@@ -51,22 +51,8 @@ constexpr const char* kWindow = "Interface/Canvas/Safe Area/Screens/Window - Pla
 constexpr const char* kTab = "Interface/Canvas/Safe Area/Screens/Window - Player Profile/Profile";
 constexpr const char* kQuick = "Interface/Canvas/Safe Area/Screens/Modal - Player Profile";
 
-class ProfileReachedTest : public GameRootTest {
+class ProfileReachedTest : public LoadedGameTest {
   protected:
-    void StartGame() {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
-    bool Loaded() {
-        return Pump([] { return LoadedGame::OnTheCity(); });
-    }
-    static std::string Current() { return LoadedGame::CurrentScreen(); }
-    static std::string TextAt(const std::string& path) { return LoadedGame::TextAt(path); }
-    static bool Shown(const std::string& path) { return LoadedGame::Shown(path); }
-    // Taps once the control is on top (a toast may lie over it for a while).
-    bool TapWhenReached(const std::string& path) {
-        return Pump([&] { return PlayerInput::Find(path) != nullptr && PlayerInput::TapIfReached(path); });
-    }
     JsonNode Profile() const { return dev.State().at("publicProfile"); }
     // The descriptions of the toasts waiting or on screen.
     static std::vector<std::string> Toasts() {

@@ -16,7 +16,7 @@
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -48,7 +48,7 @@ const std::string kTab = std::string(kWindow) + "/Profile";
 const std::string kOptions = std::string(kWindow) + "/Sub Modals/Options/Body";
 const std::string kCoupon = std::string(kWindow) + "/Sub Modals/RedeemCoupon/Body";
 
-class ProfileTabTapsTest : public GameRootTest {
+class ProfileTabTapsTest : public LoadedGameTest {
   protected:
     void StartGame() {
         // The remote flags the local world serves (scripts/run names them), "redeem_coupon" among
@@ -59,15 +59,6 @@ class ProfileTabTapsTest : public GameRootTest {
             options.remoteConfig = [flags] { return std::make_unique<LocalRemoteConfig>(flags); };
         });
         root->Start();
-    }
-    bool Loaded() {
-        return Pump([] { return LoadedGame::OnTheCity(); });
-    }
-    static std::string Current() { return LoadedGame::CurrentScreen(); }
-    static std::string TextAt(const std::string& path) { return LoadedGame::TextAt(path); }
-    static bool Shown(const std::string& path) { return LoadedGame::Shown(path); }
-    bool TapWhenReached(const std::string& path) {
-        return Pump([&] { return PlayerInput::Find(path) != nullptr && PlayerInput::TapIfReached(path); });
     }
     bool OpenOwnProfileByTap() {
         return TapWhenReached("Interface/Main UI/User Header/Avatar") &&

@@ -208,7 +208,7 @@ TEST_F(QuestGuideScreensTapsTest, AnUpgradeQuestsGuideBlocksEveryTapButTheStartW
     SceneObject* close = UIWindowUpgradeRequirements::Find()->Object().Find("Close");
     ASSERT_NE(close, nullptr);
     EXPECT_FALSE(PlayerInput::Tap(*close)) << Topmost(*close);
-    EXPECT_EQ(Current(), UIWindowUpgradeRequirements::kScreenName);
+    EXPECT_EQ(UnsettledCurrent(), UIWindowUpgradeRequirements::kScreenName);
     EXPECT_EQ(State(), "Upgrade Guide Press");
 
     ASSERT_TRUE(TapWhenReady(status->_actionButton));

@@ -16,7 +16,7 @@
 #include "foundation/engine/ports.hpp"
 #include "hud/quests/recommended_quest.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -41,23 +41,11 @@ namespace {
 using tutorial::UIOnboardingHolder;
 using tutorial::UIQuestGuide;
 
-class QuestGuidesTapsTest : public GameRootTest {
+class QuestGuidesTapsTest : public LoadedGameTest {
   protected:
     void StartGame() {
         Screen::SetSize(1080, 1920);
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
-    bool Loaded() {
-        return Pump([] {
-            const MainUIView* hud = MainUIView::Find();
-            return LoadedGame::TakesTaps() && hud != nullptr;
-        });
-    }
-    static std::string Current() {
-        const ScreenManager* screens = ScreenManager::Find();
-        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-        return current != nullptr ? current->Object().Name() : std::string();
+        LoadedGameTest::StartGame();
     }
     // A world whose chapter book is done: the HUD shows the recommended quest in its place.
     ScopedFixtureFile finishedChapters{"chapters-finished.json", "chapters-finished.json"};
@@ -125,7 +113,7 @@ TEST_F(QuestGuidesTapsTest, TheCloseControlEndsTheGuideAndItStartsAfreshNextTime
     ASSERT_TRUE(PlayerInput::Tap(*close));
     EXPECT_FALSE(guide->Object().ActiveSelf());
     EXPECT_FALSE(GameManager::isGuideActive);
-    EXPECT_NE(Current(), store_screens::Tavern);
+    EXPECT_NE(UnsettledCurrent(), store_screens::Tavern);
 
     // Shown again, the guide points afresh.
     ASSERT_TRUE(TapRecommendedQuest());

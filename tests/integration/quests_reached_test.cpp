@@ -14,7 +14,7 @@
 #include "foundation/engine/ports.hpp"
 #include "hud/quests/recommended_quest.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/quest_records.hpp"
 #include "model/state/tasks_event_task.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -38,16 +38,13 @@ namespace {
 
 // The running game with the server's localisation table, as the program plays it, for a player
 // whose chapter book is done: the HUD shows the recommended quest in the book's place.
-class QuestsReachedTest : public GameRootTest {
+class QuestsReachedTest : public LoadedGameTest {
   protected:
     QuestsReachedTest() {
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
     // Loaded, the HUD on the city, no interface block, the splash gone: the HUD takes taps.
-    bool Loaded() {
-        return Pump([this] { return LoadedGame::OnTheCity() && TermsIn(); });
-    }
 
   private:
     ScopedFixtureFile finished_{"chapters-finished.json", "chapters-finished.json"};

@@ -11,7 +11,7 @@
 
 #include "foundation/text/rich_text.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "mail/ports/mail_windows.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -42,15 +42,13 @@ const std::string kFaq = kWindow + "/Sub Modals/Faq/Body";
 const std::string kAbout = kWindow + "/Sub Modals/About/Body";
 const std::string kReferral = kWindow + "/Sub Modals/Referral/Body";
 
-class ProfileBoardsTapsTest : public GameRootTest {
+class ProfileBoardsTapsTest : public LoadedGameTest {
   protected:
     bool StartAndLoad() {
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
         return Pump([] { return LoadedGame::OnTheCity(); });
     }
-    static std::string Current() { return LoadedGame::CurrentScreen(); }
-    static std::string TextAt(const std::string& path) { return LoadedGame::TextAt(path); }
     static Color ColourAt(const std::string& path) {
         const SceneObject* object = PlayerInput::Find(path);
         const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
@@ -67,10 +65,6 @@ class ProfileBoardsTapsTest : public GameRootTest {
     // A punch as the object shows: its scale leaves 1 and comes back to exactly 1.
     bool Punches(const std::string& path) {
         return Pump([&] { return ScaleAt(path) != 1; }) && Pump([&] { return ScaleAt(path) == 1; });
-    }
-    static bool Shown(const std::string& path) { return LoadedGame::Shown(path); }
-    bool TapWhenReached(const std::string& path) {
-        return Pump([&] { return PlayerInput::Find(path) != nullptr && PlayerInput::TapIfReached(path); });
     }
     bool WaitForText(const std::string& path, const std::string& text) {
         return Pump([&] { return TextAt(path) == text; });

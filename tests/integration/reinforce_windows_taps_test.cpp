@@ -8,8 +8,10 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "hud/header/player_header.hpp"
+#include "integration/alliance_member.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "integration/map_pan.hpp"
+#include "integration/march_menu_rows.hpp"
 #include "items/ui/ui_window_speedup.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
@@ -52,9 +54,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace bluegray::integration {
@@ -65,23 +67,11 @@ constexpr std::int32_t kEmbassyTile = 6;
 
 class ReinforceWindowsTapsTest : public CityTapsTest {
   protected:
-    ~ReinforceWindowsTapsTest() override {
-        if (!member_.empty()) std::filesystem::remove(member_);
-    }
     // The game; with `member` the player is in an alliance.
     void Play(bool member) {
-        const std::filesystem::path fixtures =
-            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
-        std::filesystem::create_directories(fixtures);
-        member_ = fixtures / "initGame-alliance.json";
-        if (member)
-            std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json",
-                                       member_, std::filesystem::copy_options::overwrite_existing);
-        else
-            std::filesystem::remove(member_);
+        member_.emplace(member);
         dev.Reset();
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
+        StartGame();
     }
     std::string ProblemsUnder(const std::string& screen) {
         return SettledLayoutProblemsUnder("/" + screen + "/");
@@ -150,7 +140,7 @@ class ReinforceWindowsTapsTest : public CityTapsTest {
                Pump([n = 0]() mutable { return ++n > 5; });
     }
 
-    std::filesystem::path member_;
+    std::optional<AllianceMemberFile> member_;
 };
 
 TEST_F(ReinforceWindowsTapsTest, TheEmbassysGarrisonPageListsTheStationedGroupAndItsDetails) {
@@ -647,11 +637,7 @@ TEST_F(ReinforceWindowsTapsTest, TheMarchMenuAndTheSpeedUpWindowCountDownToOneEn
     EXPECT_TRUE(Pump([&] { return entry->sliderLabel.Get()->text == shown(); }))
         << entry->sliderLabel.Get()->text << " / " << shown();
 
-    Button* speedUp = nullptr;
-    for (std::size_t i = 0; i < entry->buttons.size(); ++i)
-        if (entry->buttons[i].Get()->Object().ActiveSelf() &&
-            entry->buttonslabels[i].Get()->text == texts::Term("SpeedUp"))
-            speedUp = entry->buttons[i].Get();
+    Button* speedUp = SpeedUpButtonOf(*entry);
     ASSERT_NE(speedUp, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(speedUp->Object()); }));
     ASSERT_TRUE(Showing(UIWindowSpeedup::kScreenName)) << Current();

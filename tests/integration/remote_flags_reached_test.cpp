@@ -10,7 +10,7 @@
 #include "city/view/city_view.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "integration/city_taps_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"

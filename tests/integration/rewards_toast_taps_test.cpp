@@ -9,7 +9,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -29,20 +29,16 @@ namespace {
 
 constexpr const char* kGoldButton = "Interface/Main UI/Main Gold Button";
 
-class RewardsToastTapsTest : public GameRootTest {
+class RewardsToastTapsTest : public LoadedGameTest {
   protected:
     RewardsToastTapsTest() {
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const SceneObject* gold = PlayerInput::Find(kGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return LoadedGame::OnTheCity() && GameManager::isStoreLoaded && button != nullptr &&
-                   button->interactable;
-        });
+    static bool GoldButtonTakesTaps() {
+        const SceneObject* gold = PlayerInput::Find(kGoldButton);
+        const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
+        return GameManager::isStoreLoaded && button != nullptr && button->interactable;
     }
     static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
     static UIComponentChainPromoListing* FirstLink() {
@@ -68,7 +64,7 @@ class RewardsToastTapsTest : public GameRootTest {
 };
 
 TEST_F(RewardsToastTapsTest, TheChainsFreeLinkShowsItsItemsInTheRewardsToast) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(GoldButtonTakesTaps));
     ASSERT_TRUE(OpenChainPromo());
     EXPECT_TRUE(testing::QueuedRewardToasts().empty());
 

@@ -29,7 +29,7 @@
 #include "game/domain_modules.hpp"
 #include "game/game_root.hpp"
 #include "integration/devserver.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "integration/tour/tour_stops.hpp"
 #include "model/ports/trail_port.hpp"
 #include "platform/display/offscreen_renderer.hpp"
@@ -86,9 +86,9 @@ std::vector<TourCase> TourCases() {
     return cases;
 }
 
-class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<TourCase> {
+class ScreenTourTest : public LoadedGameTest, public ::testing::WithParamInterface<TourCase> {
   protected:
-    ScreenTourTest() : HudGameTest(&Adjust) {
+    ScreenTourTest() : LoadedGameTest(Root::Started, &Adjust) {
         // The login reads the world's files when it is pumped for, after this.
         if (GetParam().allianceMember) member_.emplace("initGame-alliance.json", "initGame-alliance.json");
         if (GetParam().welcomeBack) letter_.emplace("scenarios/welcome-back.json", "welcome-back.json");

@@ -19,7 +19,7 @@
 #include "foundation/engine/ports.hpp"
 #include "game/terminal_commands.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "items/ports/items_windows.hpp"
 #include "model/ports/trail_port.hpp"
 #include "model/state/game.hpp"
@@ -48,7 +48,7 @@ constexpr const char* kCityScroll = "Interface/Widget Layer/Windows/City View/Sc
 constexpr const char* kOffice =
     "Interface/Widget Layer/Windows/City View/Scroll View/Content/Veldtrek Office";
 
-class ServicesConsoleTest : public GameRootTest {
+class ServicesConsoleTest : public LoadedGameTest {
   protected:
     ServicesConsoleTest() {
         DeveloperConsole::Instance().Reset();
@@ -81,24 +81,12 @@ class ServicesConsoleTest : public GameRootTest {
             *root, [this](const std::string& line) { said.push_back(line); });
         root->Start();
     }
-    bool Loaded() {
-        return Pump([] {
-            const MainUIView* hud = MainUIView::Find();
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView();
-        });
-    }
     // One command line, as typed on standard input, run to its end; what the terminal said.
     std::vector<std::string> Do(const std::string& line) {
         said.clear();
         commands->Run(line);
         EXPECT_TRUE(Pump([&] { return !commands->Busy(); })) << line;
         return said;
-    }
-    static std::string Current() {
-        const ScreenManager* screens = ScreenManager::Find();
-        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-        return current != nullptr ? current->Object().Name() : std::string();
     }
     // The geolocation path's next answers, and how often it was asked.
     void ScriptGeolocation(int status, const std::string& body) {
@@ -243,7 +231,7 @@ TEST_F(ServicesConsoleTest, TheChatShortcutOpensTheChatOnItsRoomAndBackClosesIt)
     EXPECT_TRUE(PlayerInput::Find(std::string(kChat) + "/Screens/Language")->ActiveSelf());
     EXPECT_TRUE(Contains(Do("back"), "back"));
     ASSERT_TRUE(Pump([kChat] { return !PlayerInput::Find(kChat)->ActiveInHierarchy(); })) << Current();
-    EXPECT_NE(Current(), "Window - Chat");
+    EXPECT_NE(UnsettledCurrent(), "Window - Chat");
 }
 
 }  // namespace

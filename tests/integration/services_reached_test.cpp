@@ -21,7 +21,7 @@
 #include "foundation/engine/ports.hpp"
 #include "integration/devserver.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
@@ -53,7 +53,7 @@ namespace {
 constexpr const char* kTracking = "city.trackingHandler.";
 constexpr const char* kPiggyBankWindow = "Piggybank Event Window";
 
-class ServicesReachedTest : public GameRootTest {
+class ServicesReachedTest : public LoadedGameTest {
   protected:
     ServicesReachedTest() {
         AnalyticsService::Instance().Clear();
@@ -67,16 +67,7 @@ class ServicesReachedTest : public GameRootTest {
     }
     void StartGame() {
         Screen::SetSize(1080, 1920);
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
-    bool Loaded() {
-        return Pump([] { return LoadedGame::OnTheCity(); });
-    }
-    static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }
-    static std::string Current() {
-        const BaseScreen* current = Screens() ? Screens()->Current.Get() : nullptr;
-        return current ? current->Object().Name() : std::string();
+        LoadedGameTest::StartGame();
     }
     // The bodies the server received on a metric's route, as JSON texts.
     std::vector<std::string> Metrics(const std::string& name) const {
@@ -176,7 +167,7 @@ TEST_F(ServicesReachedTest, AnEventLinkOpensTheEventsWindowAndEveryLinkIsReporte
     EXPECT_EQ(Metrics("deepLink").back(), R"({"link":"event","parameter":"PiggyBank","userId":1001})");
 
     Screens()->HideAll();
-    ASSERT_TRUE(Pump([] { return Current() != kPiggyBankWindow && !Screens()->IsChangePending(); }))
+    ASSERT_TRUE(Pump([] { return UnsettledCurrent() != kPiggyBankWindow && !Screens()->IsChangePending(); }))
         << Current();
     struct Case {
         const char* url;
@@ -190,11 +181,11 @@ TEST_F(ServicesReachedTest, AnEventLinkOpensTheEventsWindowAndEveryLinkIsReporte
     };
     for (const Case& c : cases) {
         const std::size_t before = Metrics("deepLink").size();
-        const std::string shown = Current();
+        const std::string shown = UnsettledCurrent();
         AppLinks::Instance().Activate(c.url);
         ASSERT_TRUE(Pump([&] { return Metrics("deepLink").size() > before; })) << c.url;
         EXPECT_EQ(Metrics("deepLink").back(), c.body) << c.url;
-        EXPECT_EQ(Current(), shown) << c.url;
+        EXPECT_EQ(UnsettledCurrent(), shown) << c.url;
     }
 
     ActiveTutorial tutorial;
@@ -204,8 +195,8 @@ TEST_F(ServicesReachedTest, AnEventLinkOpensTheEventsWindowAndEveryLinkIsReporte
     ASSERT_TRUE(Pump([&] { return Metrics("deepLink").size() > before; }));
     EXPECT_EQ(Metrics("deepLink").back(),
               R"({"link":"event","parameter":"PiggyBank","userId":1001,"tutorialActive":true})");
-    EXPECT_NE(Current(), kPiggyBankWindow);
-    EXPECT_NE(Current(), events_screens::Events);
+    EXPECT_NE(UnsettledCurrent(), kPiggyBankWindow);
+    EXPECT_NE(UnsettledCurrent(), events_screens::Events);
 }
 
 TEST_F(ServicesReachedTest, ThePushTokenAndTheOpenedNotificationGoWithTheLogin) {
@@ -264,7 +255,7 @@ TEST_F(ServicesReachedTest, ACompletedCastleQuestAsksForARatingAndTheGiftIsClaim
     ASSERT_TRUE(PlayerInput::Tap(modal->_rateButton.Get()->Object()));
     ASSERT_TRUE(Pump([&] { return !Metrics("rateMyApp").empty(); }));
     EXPECT_EQ(Metrics("rateMyApp"), std::vector<std::string>{R"({"rated":"YES","trigger":"CastleLevel3"})"});
-    EXPECT_TRUE(Pump([] { return Current() != UIModalRateApp::kScreenName; })) << Current();
+    EXPECT_TRUE(Pump([] { return UnsettledCurrent() != UIModalRateApp::kScreenName; })) << Current();
     EXPECT_EQ(Settings::Instance().GetString(services::kRateAppRewardSetting), "true");
     EXPECT_FALSE(GameManager::shouldShowRateMyApp);
 
@@ -278,7 +269,8 @@ TEST_F(ServicesReachedTest, ACompletedCastleQuestAsksForARatingAndTheGiftIsClaim
     EXPECT_TRUE(ProblemsUnder(UIModalRateAppClaimReward::kScreenName).empty())
         << ProblemsUnder(UIModalRateAppClaimReward::kScreenName).front();
     ASSERT_TRUE(PlayerInput::Tap(thanks->_claimButton.Get()->Object()));
-    EXPECT_TRUE(Pump([] { return Current() != UIModalRateAppClaimReward::kScreenName; })) << Current();
+    EXPECT_TRUE(Pump([] { return UnsettledCurrent() != UIModalRateAppClaimReward::kScreenName; }))
+        << Current();
     EXPECT_FALSE(Settings::Instance().HasKey(services::kRateAppRewardSetting));
     EXPECT_EQ(Metrics("rateMyApp").size(), 1u);
 }
@@ -366,7 +358,7 @@ TEST_F(ServicesReachedTest, RateOpensTheStorePageWithoutInAppReviewAndTheServerC
     EXPECT_TRUE(Pump([&] { return !modal->IsTransitioning(); }));
     ASSERT_TRUE(PlayerInput::Tap(modal->_rateButton.Get()->Object()));
     ASSERT_TRUE(Pump([&] { return !Metrics("rateMyApp").empty(); }));
-    EXPECT_TRUE(Pump([] { return Current() != UIModalRateApp::kScreenName; })) << Current();
+    EXPECT_TRUE(Pump([] { return UnsettledCurrent() != UIModalRateApp::kScreenName; })) << Current();
     EXPECT_EQ(ReviewDialog::Instance().Launches(), 0u) << "no review dialog to launch here";
     const std::vector<std::string> opened = UrlOpener::Instance().Opened();
     ASSERT_EQ(opened.size(), 1u);
@@ -388,7 +380,8 @@ TEST_F(ServicesReachedTest, RateOpensTheStorePageWithoutInAppReviewAndTheServerC
     ASSERT_NE(thanks, nullptr);
     EXPECT_TRUE(Pump([&] { return !thanks->IsTransitioning(); }));
     ASSERT_TRUE(PlayerInput::Tap(thanks->_claimButton.Get()->Object()));
-    EXPECT_TRUE(Pump([] { return Current() != UIModalRateAppClaimReward::kScreenName; })) << Current();
+    EXPECT_TRUE(Pump([] { return UnsettledCurrent() != UIModalRateAppClaimReward::kScreenName; }))
+        << Current();
     ASSERT_NE(GameManager::Instance(), nullptr);
     GameManager::Instance()->LogMetric("rateMyApp", JsonObject{{"rated", "YES"}, {"trigger", "MoreMenu"}});
     ASSERT_TRUE(Pump([&] { return Metrics("rateMyApp").size() == 2; }));

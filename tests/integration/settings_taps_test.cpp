@@ -15,7 +15,7 @@
 #include "chat/ui/settings/chat_bubbles.hpp"
 #include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -55,18 +55,8 @@ const std::string kCoupon = std::string(kWindow) + "/Sub Modals/RedeemCoupon/Bod
 const std::string kSocial = std::string(kWindow) + "/Sub Modals/SocialLinks/Body";
 const std::string kSocialRows = kSocial + "/Scroll View/Content";
 
-class SettingsTapsTest : public GameRootTest {
+class SettingsTapsTest : public LoadedGameTest {
   protected:
-    void StartGame() {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
-    bool Loaded() {
-        return Pump([] { return LoadedGame::OnTheCity(); });
-    }
-    static std::string Current() { return LoadedGame::CurrentScreen(); }
-    static std::string TextAt(const std::string& path) { return LoadedGame::TextAt(path); }
-    static bool Shown(const std::string& path) { return LoadedGame::Shown(path); }
     static bool IsOn(const std::string& path) {
         const SceneObject* object = PlayerInput::Find(path);
         const Toggle* toggle = object != nullptr ? object->GetComponent<Toggle>() : nullptr;
@@ -78,9 +68,6 @@ class SettingsTapsTest : public GameRootTest {
         if (object == nullptr) return "no " + path;
         const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*object));
         return top != nullptr ? "on top: " + top->Path() : std::string("nothing on top");
-    }
-    bool TapWhenReached(const std::string& path) {
-        return Pump([&] { return PlayerInput::Find(path) != nullptr && PlayerInput::TapIfReached(path); });
     }
     JsonNode SettingsState() const { return dev.State().at("settings"); }
     // The own profile by the HUD's avatar, then its settings tab.

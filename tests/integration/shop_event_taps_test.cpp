@@ -8,7 +8,7 @@
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "integration/events_taps_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
@@ -71,14 +71,14 @@ TEST_F(ShopEventTapsTest, APlayerTradesOnceThenSeveralTimesByTaps) {
     SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*button); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
+    ASSERT_TRUE(Pump([] { return Current() == "Window - Events"; }));
     auto* events = ServiceLocator::Get<UIWindowEvents>();
     UIEventListing* row = nullptr;
     for (UIEventListing* listed : events->EventListings())
         if (listed->ActiveEvent && listed->ActiveEvent->Id == 201) row = listed;
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(row->Object()); }));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowShopEvent::kScreenName; }));
+    ASSERT_TRUE(Pump([] { return Current() == UIWindowShopEvent::kScreenName; }));
     auto* window = ServiceLocator::Get<UIWindowShopEvent>();
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->ShownEvent(), nullptr);

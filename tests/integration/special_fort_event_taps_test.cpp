@@ -51,7 +51,7 @@ TEST_F(SpecialFortEventTapsTest, TheFortButtonOpensTheMapWithItsSearch) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("PossibleRewards"); }));
     UIWindowEvents* window = OpenEvents();
-    ASSERT_NE(window, nullptr) << CurrentScreen();
+    ASSERT_NE(window, nullptr) << Current();
     UIEventListing* fort = RowOf(*window, kFortEventId);
     ASSERT_NE(fort, nullptr);
     EXPECT_EQ(fort->Type(), EventListingType::SpecialFort);
@@ -69,7 +69,7 @@ TEST_F(SpecialFortEventTapsTest, TheFortButtonOpensTheMapWithItsSearch) {
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(button->Object()); }));
 
     // The map at the castle, and its search bar open on it.
-    ASSERT_TRUE(Pump([] { return CurrentScreen().empty(); })) << CurrentScreen();
+    ASSERT_TRUE(Pump([] { return UnsettledCurrent().empty(); })) << Current();
     UISearchMapPopup* bar = nullptr;
     ASSERT_TRUE(Pump([&] {
         SceneObject* object = PlayerInput::Find("Interface/Map UI/Search Map Popup");

@@ -115,7 +115,7 @@ class StoreChainPromoTapsTest : public StoreTapsTest {
 };
 
 TEST_F(StoreChainPromoTapsTest, TheChainsFreeBoughtAndVideoLinksAreTakenInOrder) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenChainPromo());
     EXPECT_EQ(Links(),
               (std::vector<std::string>{"Link Free 1", "Link Purchase 2", "Link Video 3", "Link Free 4"}));

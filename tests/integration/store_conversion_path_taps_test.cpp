@@ -46,9 +46,7 @@ class ConversionPathTapsFixture : public StoreTapsTest {
     explicit ConversionPathTapsFixture(const char* scenario) : conversion_(scenario, "conversion-path.json") {
         StartGame();
     }
-    bool Loaded() {
-        return StoreTapsTest::Loaded([] { return Game::CurrentConversionPathStep != nullptr; });
-    }
+    static bool ConversionStepIn() { return Game::CurrentConversionPathStep != nullptr; }
     static std::string TabPath(const std::string& tab) {
         return Store()->Object().Path() + "/Tabs/Tab - " + tab;
     }
@@ -104,7 +102,7 @@ class StoreConversionPathFirstStepTapsTest : public ConversionPathTapsFixture {
 };
 
 TEST_F(StoreConversionPathTapsTest, EachStepIsClaimedByTapUntilThePathIsCompleted) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded(ConversionStepIn));
     ASSERT_TRUE(OpenStore());
     ASSERT_TRUE(OnTab(StoreTab::ConversionPath, "Conversion Path"));
     // Step 2, its 1000 gold recharged: the configured rewards, the claim, the gold step's info.
@@ -200,7 +198,7 @@ namespace bluegray::integration {
 namespace {
 
 TEST_F(StoreConversionPathFirstStepTapsTest, ACommanderStepShowsItsCommanderOnceThePictureHasLoaded) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded(ConversionStepIn));
     ASSERT_TRUE(OpenStore());
     ASSERT_TRUE(OnTab(StoreTab::ConversionPath, "Conversion Path"));
     ASSERT_TRUE(Pump([] { return ShowsStep(1); }));

@@ -38,7 +38,6 @@ class StoreDailyRewardTapsTest : public StoreTapsTest {
         StartGame();
     }
     ~StoreDailyRewardTapsTest() override { RewardedVideos::Instance().Reset(); }
-    bool Loaded() { return StoreTapsTest::Loaded({}, Packs::Offered); }
     static bool PanelShown() {
         const UIDailyRewards* panel = UIDailyRewards::Find();
         return panel != nullptr && panel->Object().ActiveInHierarchy();
@@ -69,7 +68,7 @@ class StoreDailyRewardTapsTest : public StoreTapsTest {
 };
 
 TEST_F(StoreDailyRewardTapsTest, AVideoCollectsTheDaysRewardDoubled) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded({}, Packs::Offered));
     ASSERT_TRUE(Game::Instance().m_IsDailyBonusAvailable);
     ASSERT_TRUE(OpenPanel());
     UIDailyRewards* panel = UIDailyRewards::Find();
@@ -109,7 +108,7 @@ TEST_F(StoreDailyRewardTapsTest, AVideoCollectsTheDaysRewardDoubled) {
 
 // The plain collect button: the day's item once, asked for without any flag.
 TEST_F(StoreDailyRewardTapsTest, TheCollectButtonCollectsTheDaysRewardOnce) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded({}, Packs::Offered));
     ASSERT_TRUE(Game::Instance().m_IsDailyBonusAvailable);
     ASSERT_TRUE(OpenPanel());
     UIDailyRewards* panel = UIDailyRewards::Find();
@@ -132,7 +131,7 @@ TEST_F(StoreDailyRewardTapsTest, TheCollectButtonCollectsTheDaysRewardOnce) {
 }
 
 TEST_F(StoreDailyRewardTapsTest, WithNoVideoReadyTheWatchButtonCollectsAtOnceWithTheVideoFlag) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded({}, Packs::Offered));
     ASSERT_TRUE(OpenPanel());
     UIDailyRewards* panel = UIDailyRewards::Find();
     ASSERT_TRUE(PlayerInput::Tap(panel->_watchAdButton->Object()));
@@ -147,7 +146,7 @@ TEST_F(StoreDailyRewardTapsTest, WithNoVideoReadyTheWatchButtonCollectsAtOnceWit
 
     // The store opened again shows the reward collected.
     ASSERT_TRUE(Pump([] {
-        if (Current() == nullptr) return true;
+        if (TopScreen() == nullptr) return true;
         TapInStore("Close");
         return false;
     }));
@@ -157,7 +156,7 @@ TEST_F(StoreDailyRewardTapsTest, WithNoVideoReadyTheWatchButtonCollectsAtOnceWit
 }
 
 TEST_F(StoreDailyRewardTapsTest, AThemedGameDecoratesThePanelWithItsThemesWideDecoration) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded({}, Packs::Offered));
     // The theme the configuration dresses the game in ("specialEvent").
     GameManager::Instance()->EventTheme.SetValue(EventTheme::Halloween);
     ASSERT_TRUE(PlayerInput::TapIfReached(kGoldButton));

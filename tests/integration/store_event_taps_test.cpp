@@ -71,7 +71,7 @@ class StoreEventTapsTest : public StoreTapsTest {
 };
 
 TEST_F(StoreEventTapsTest, DayOnesChestOpensByTheClaimButtonOnceTheServerAcceptsIt) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenOnEventTab());
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
     // Day 2 is today: 400 recharged of 1,000, the chest worth 1,500.
@@ -128,7 +128,7 @@ TEST_F(StoreEventTapsTest, DayOnesChestOpensByTheClaimButtonOnceTheServerAccepts
 }
 
 TEST_F(StoreEventTapsTest, GoldBoughtAndDeliveredEarnsTodaysChest) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenOnEventTab());
     ASSERT_FALSE(Row(2)->look.canBeClaimed) << "400 of 1,000 recharged";
     // While day 1's chest is open the claim button stands in for the buy button: the gold packs

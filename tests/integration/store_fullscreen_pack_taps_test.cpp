@@ -53,7 +53,7 @@ class StoreFullscreenPackWorld : public StoreTapsTest {
         return store != nullptr ? store->FullscreenFeaturedPack.Get() : nullptr;
     }
     static UIWindowGeneralPopup* Popup() {
-        return dynamic_cast<UIWindowGeneralPopup*>(const_cast<BaseScreen*>(Current()));
+        return dynamic_cast<UIWindowGeneralPopup*>(const_cast<BaseScreen*>(TopScreen()));
     }
     // The pack shows, on its card, with the close button faded in.
     static bool PackShown() {
@@ -67,7 +67,7 @@ class StoreFullscreenPackWorld : public StoreTapsTest {
     // Taps the HUD's gold button until the store shows, then waits for the pack over it.
     bool OpenStore() {
         return Pump([] {
-            const BaseScreen* current = Current();
+            const BaseScreen* current = TopScreen();
             if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName) {
                 SceneObject* gold = PlayerInput::Find(kGoldButton);
                 const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
@@ -129,7 +129,7 @@ class StoreFullscreenPackOverFeaturedTapsTest : public StoreFullscreenPackWorld 
 };
 
 TEST_F(StoreFullscreenPackTapsTest, AShowOncePackAsksBeforeClosingAndStaysGoneOnceTheServerKnowsItSeen) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     EXPECT_FALSE(Settings::Instance().HasKey("PROMO_PACK_SEEN"));
     ASSERT_TRUE(OpenStore());
     EXPECT_FALSE(Overlay()->_newPlayerPack->Object().ActiveSelf()) << "the newer card is pack 4's";
@@ -149,7 +149,7 @@ TEST_F(StoreFullscreenPackTapsTest, AShowOncePackAsksBeforeClosingAndStaysGoneOn
     EXPECT_TRUE(Offered(dev.State(), 64));
     ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(Store()->Object().Path() + "/Close"); }));
     ASSERT_TRUE(Pump(
-        [] { return Current() == nullptr || Current()->Object().Name() != UIWindowStore::kScreenName; }));
+        [] { return TopScreen() == nullptr || TopScreen()->Object().Name() != UIWindowStore::kScreenName; }));
     ASSERT_TRUE(OpenStore());
 
     // Accepted: the server offers the pack no more. The reply keeps the id until the store reads
@@ -171,7 +171,7 @@ TEST_F(StoreFullscreenPackTapsTest, AShowOncePackAsksBeforeClosingAndStaysGoneOn
 }
 
 TEST_F(StoreFullscreenPackTapsTest, APackBoughtOnTheOverlayClosesItOnceTheServerDeliveredIt) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenStore());
     // The HUD's gold button takes no taps while the overlay shows.
     const auto* gold = PlayerInput::Find(kGoldButton)->GetComponent<ScaleButton>();
@@ -206,7 +206,7 @@ TEST_F(StoreFullscreenPackTapsTest, APackBoughtOnTheOverlayClosesItOnceTheServer
 }
 
 TEST_F(StoreFullscreenPackOverFeaturedTapsTest, TheFeaturedCardsAnimationRestsWhileThePackShowsOverIt) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenStore());
     // The store opened on its Featured tab, under the pack: the newer card shows pack 4 and its
     // animation rests.

@@ -9,7 +9,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/devserver.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -35,15 +35,12 @@ constexpr const char* kSpecialPromos = "Interface/Main UI/Special Promos Button"
 class StoreGoldPacksTapsTest : public StoreTapsTest {
   protected:
     StoreGoldPacksTapsTest() { StartGame(); }
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const SceneObject* special = PlayerInput::Find(kSpecialPromos);
-            const Canvas* canvas = special != nullptr ? special->GetComponent<Canvas>() : nullptr;
-            return LoadedGame::OnTheCity() && GameManager::isStoreLoaded &&
-                   Game::Instance().m_InAppPurchaseStoreItems.size() == 7 && canvas != nullptr &&
-                   canvas->Enabled();
-        });
+    // The store's products and the server's seven packs are in, and the special promotions show.
+    static bool SpecialPromosShown() {
+        const SceneObject* special = PlayerInput::Find(kSpecialPromos);
+        const Canvas* canvas = special != nullptr ? special->GetComponent<Canvas>() : nullptr;
+        return GameManager::isStoreLoaded && Game::Instance().m_InAppPurchaseStoreItems.size() == 7 &&
+               canvas != nullptr && canvas->Enabled();
     }
     static UIGoldPacksStoreSection* GoldList() {
         UIWindowStore* store = Store();
@@ -66,7 +63,7 @@ class StoreGoldPacksTapsTest : public StoreTapsTest {
 };
 
 TEST_F(StoreGoldPacksTapsTest, TheOfferOnThePromotionsButtonOpensTheGoldListOnItsCard) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Loaded(SpecialPromosShown));
     ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(kSpecialPromos); }));
     ASSERT_TRUE(Pump([] {
         const ScreenManager* screens = ScreenManager::Find();

@@ -106,7 +106,7 @@ class StoreMonsterFundTapsTest : public GrowthFundTaps {
 };
 
 TEST_F(StoreGrowthFundTapsTest, TheFundIsBoughtAndItsReachedMilestonesClaimed) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenPermanentEvents());
     // Not bought: every milestone locked, the castle (level 8) has reached 5 and 8.
     ASSERT_TRUE(
@@ -160,7 +160,7 @@ TEST_F(StoreGrowthFundTapsTest, TheFundIsBoughtAndItsReachedMilestonesClaimed) {
 // its buy button shows the purchase-not-completed toast and buys nothing.
 TEST_F(StoreGrowthFundTapsTest,
        TheBuyButtonOfAFundWhosePackIsNoLongerOfferedShowsThePurchaseNotCompletedToast) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenPermanentEvents());
     ASSERT_TRUE(Pump([] { return Fund() != nullptr && Fund()->Object().ActiveInHierarchy(); }));
     std::erase_if(Game::Instance().m_InAppPurchaseStoreItems,
@@ -178,7 +178,7 @@ TEST_F(StoreGrowthFundTapsTest,
 // The first visit of the fund's section marks it for the player ("GrowthCapitalEvent_" and the
 // player's id), once: a later visit finds the mark.
 TEST_F(StoreGrowthFundTapsTest, TheFirstVisitMarksTheSectionForThePlayer) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     const std::string mark = "GrowthCapitalEvent_" + std::to_string(Game::Instance().m_User->Id);
     EXPECT_FALSE(Settings::Instance().HasKey(mark));
     ASSERT_TRUE(OpenPermanentEvents());
@@ -191,7 +191,7 @@ TEST_F(StoreGrowthFundTapsTest, TheFirstVisitMarksTheSectionForThePlayer) {
 }
 
 TEST_F(StoreMonsterFundTapsTest, TheMonsterLevelsDefeatedAreClaimedWithTheSubTabsCount) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenPermanentEvents());
     const std::string subTab = Store()->Object().Path() + "/Sub Tabs/Sub Tab - Monster Growth";
     constexpr GrowthFunds::Fund kMonster = GrowthFunds::Fund::Monster;
@@ -258,7 +258,7 @@ TEST_F(StoreMonsterFundTapsTest, EachRowNamesTheMonsterOfItsLevel) {
         if (key == "DefeatMonsterLevel") return std::string("Defeat the {MONSTER} of level {LEVEL}");
         return Localization::Instance().Get(key, fixRightToLeft);
     });
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     FundLevelsMap map(Ports::Get<MapMonstersPort>());
     testing::ScopedPort<MapMonstersPort> mapPort(map);
     ASSERT_TRUE(OpenMonsterFund());

@@ -65,7 +65,7 @@ class StoreLimitedOffersTapsTest : public StoreTapsTest {
 };
 
 TEST_F(StoreLimitedOffersTapsTest, ThePromosFeaturedCardTakesTheNextPackAsTheServersOffersEnd) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenOnTab("Promos", StoreTab::Promos));
     // Pack 20 (tier 1) before pack 21 (tier 2), whatever their positions.
     ASSERT_TRUE(Pump([] {
@@ -93,7 +93,7 @@ TEST_F(StoreLimitedOffersTapsTest, ThePromosFeaturedCardTakesTheNextPackAsTheSer
 }
 
 TEST_F(StoreLimitedOffersTapsTest, WelcomeBackPacksFeatureTheirFirstPackUntilTheLastOfferEndsTheTab) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenOnTab("Welcome Back Packs", StoreTab::WelcomeBackPacks));
     // Pack 71 (position 1) on the featured card, pack 70 (position 2) in the list below.
     ASSERT_TRUE(Pump([] {
@@ -115,7 +115,7 @@ TEST_F(StoreLimitedOffersTapsTest, WelcomeBackPacksFeatureTheirFirstPackUntilThe
 }
 
 TEST_F(StoreLimitedOffersTapsTest, MidweekMadnessPlacesPooledCardsByTierAndBuysOne) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenOnTab("Midweek Madness", StoreTab::MidweekMadness));
     // Pack 81 (tier 1) before pack 80 (tier 2), no featured card.
     ASSERT_TRUE(Pump([] {

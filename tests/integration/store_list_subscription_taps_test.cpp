@@ -82,7 +82,7 @@ class StoreListSubscriptionTapsTest : public StoreTapsTest {
 };
 
 TEST_F(StoreListSubscriptionTapsTest, AListSubscriptionIsBoughtThenCollectedFromItsCard) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenTheList());
     ASSERT_TRUE(Pump([] { return SuppliesCard() != nullptr; }));
     UIComponentStorePack* offer = SuppliesCard();

@@ -12,7 +12,7 @@
 #include <boost/json.hpp>
 
 #include "core/game/game_manager.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -48,7 +48,7 @@ class StoreLoginPromoTapsTest : public StoreTapsTest {
     ScopedFixtureFile offers_{"scenarios/store-login-promo.json", "store-offers.json"};
 
     static UIWindowGeneralPopup* Popup() {
-        return dynamic_cast<UIWindowGeneralPopup*>(const_cast<BaseScreen*>(Current()));
+        return dynamic_cast<UIWindowGeneralPopup*>(const_cast<BaseScreen*>(TopScreen()));
     }
     static ScaleButton* GoldButton() {
         SceneObject* gold = PlayerInput::Find(kGreetingGoldButton);
@@ -93,7 +93,7 @@ TEST_F(StoreLoginPromoTapsTest,
        TheWelcomePackGreetsThePlayerAfterTheLoginAndItsCloseButtonGivesTheMainScreenBack) {
     ASSERT_TRUE(LoggedIn());
     ASSERT_TRUE(Pump([] { return GreetingShown(); })) << "the welcome pack shows without a tap";
-    EXPECT_EQ(Current(), nullptr) << "over the main screen, not in the store";
+    EXPECT_EQ(TopScreen(), nullptr) << "over the main screen, not in the store";
     EXPECT_EQ(SettledLayoutProblemsUnder(kGreetingCanvas), "");
     // The HUD takes no taps meanwhile: the gold button is off and the overlay lies over it.
     ASSERT_TRUE(Pump([] { return GoldButton() != nullptr && !GoldButton()->interactable; }));
@@ -124,8 +124,8 @@ TEST_F(StoreLoginPromoTapsTest, TheFeaturedTabShowsTheBeginnerPackOnTheNewerCard
     ASSERT_TRUE(Pump([] { return GreetingShown(); }));
     ASSERT_TRUE(CloseGreeting());
     ASSERT_TRUE(Pump([] {
-        if (Current() != nullptr && Current()->Object().Name() == UIWindowStore::kScreenName)
-            return !Current()->IsTransitioning();
+        if (TopScreen() != nullptr && TopScreen()->Object().Name() == UIWindowStore::kScreenName)
+            return !TopScreen()->IsTransitioning();
         if (GoldButton()->IsInteractable()) PlayerInput::TapIfReached(kGreetingGoldButton);
         return false;
     }));

@@ -63,7 +63,7 @@ class StorePackBundleTapsTest : public StoreTapsTest {
 };
 
 TEST_F(StorePackBundleTapsTest, APromoCardShowsItsSideBundleAndItsContents) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenStore());
     ASSERT_TRUE(OnTab("Promos", StoreTab::Promos));
     UIComponentStorePack* card = LoadedCard(StoreTab::Promos, "20");
@@ -98,7 +98,7 @@ TEST_F(StorePackBundleTapsTest, APromoCardShowsItsSideBundleAndItsContents) {
 }
 
 TEST_F(StorePackBundleTapsTest, BundlesMarkTheWelcomeBackLimitAndTheMidweekOneTimeOffer) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenStore());
     ASSERT_TRUE(OnTab("Welcome Back Packs", StoreTab::WelcomeBackPacks));
     UIComponentStorePack* welcome = LoadedCard(StoreTab::WelcomeBackPacks, "70");

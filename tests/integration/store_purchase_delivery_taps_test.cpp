@@ -56,7 +56,7 @@ class StoreSoldOutTapsTest : public StoreTapsTest {
 };
 
 TEST_F(StoreSoldOutTapsTest, AUniqueOfferTheServerDropsOnceSoldOutCompletesWhenItLeavesTheOffers) {
-    ASSERT_TRUE(Loaded([] { return Offered("20"); }));
+    ASSERT_TRUE(StoreLoaded([] { return Offered("20"); }));
     ASSERT_TRUE(OpenOnTab("Promos", StoreTab::Promos));
     ASSERT_TRUE(Pump([] { return Card(StoreTab::Promos, "20") != nullptr; }));
     ASSERT_TRUE(PlayerInput::Tap(Card(StoreTab::Promos, "20")->_buyButton->Object()));
@@ -106,7 +106,7 @@ class StorePurchaseByIdTapsTest : public StoreTapsTest {
 };
 
 TEST_F(StorePurchaseByIdTapsTest, AHeldSubscriptionBoughtAgainByProductIdCompletesOnlyOnTheServersRenewal) {
-    ASSERT_TRUE(Loaded({}, Packs::Offered));
+    ASSERT_TRUE(StoreLoaded({}, Packs::Offered));
     ASSERT_TRUE(OpenOnTab("Subscriptions", StoreTab::Subscriptions));
     ASSERT_TRUE(Pump([] { return Card(StoreTab::Subscriptions, "812") != nullptr; }));
     ASSERT_TRUE(PlayerInput::Tap(Card(StoreTab::Subscriptions, "812")->_moreInfoButton->Object()));
@@ -144,7 +144,7 @@ class StoreSubscriptionDeliveryTapsTest : public StoreTapsTest {
 };
 
 TEST_F(StoreSubscriptionDeliveryTapsTest, ASubscriptionDeliveredWhileTheStoreShowsTurnsItsCardAndPanel) {
-    ASSERT_TRUE(Loaded({}, Packs::Offered));
+    ASSERT_TRUE(StoreLoaded({}, Packs::Offered));
     ASSERT_TRUE(OpenOnTab("Subscriptions", StoreTab::Subscriptions));
     ASSERT_TRUE(Pump([] { return Card(StoreTab::Subscriptions, "52") != nullptr; }));
     UIComponentStorePack* card = Card(StoreTab::Subscriptions, "52");

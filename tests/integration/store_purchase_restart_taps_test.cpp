@@ -88,7 +88,7 @@ class StorePurchaseRestartTapsTest : public StoreTapsTest {
 
 TEST_F(StorePurchaseRestartTapsTest,
        APurchaseTheServerDeliveredWhileTheGameWasClosedCompletesAtTheNextStart) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(BuyTheDailyDeal());
     EXPECT_EQ(UnconsumedProducts(), std::vector<std::string>{"bg.offer.limited"});
     const std::int64_t gold = ServerGold();
@@ -97,7 +97,7 @@ TEST_F(StorePurchaseRestartTapsTest,
     EXPECT_EQ(UnconsumedProducts(), std::vector<std::string>{"bg.offer.limited"})
         << "kept across the restart";
     ASSERT_TRUE(PlatformDelivers());
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(Pump([] { return PurchaseCompletedToast() && UnconsumedProducts().empty(); }));
     EXPECT_EQ(static_cast<std::int64_t>(Game::Instance().m_GoldAmount), gold + 300);
     EXPECT_TRUE(store::PackPurchase::AwaitingDelivery().empty());
@@ -105,11 +105,11 @@ TEST_F(StorePurchaseRestartTapsTest,
 
 TEST_F(StorePurchaseRestartTapsTest,
        APurchaseStillUndeliveredAtTheNextStartCompletesWhenTheServerDeliversIt) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(BuyTheDailyDeal());
 
     RestartGame();
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(Pump([] { return !store::PackPurchase::AwaitingDelivery().empty(); }))
         << "the unconsumed purchase is awaited again";
     EXPECT_EQ(UnconsumedProducts(), std::vector<std::string>{"bg.offer.limited"});

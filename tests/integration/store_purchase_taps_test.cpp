@@ -84,7 +84,7 @@ class StorePurchaseTapsTest : public StoreTapsTest {
 };
 
 TEST_F(StorePurchaseTapsTest, TheLimitedDailyDealIsBoughtAndTheServerDeliversIt) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenOnTab("Daily Deals"));
     ASSERT_TRUE(
         Pump([] { return Store()->CurrentTab == StoreTab::DailyDeals && Card(StoreTab::DailyDeals, "22"); }));
@@ -120,7 +120,7 @@ TEST_F(StorePurchaseTapsTest, TheLimitedDailyDealIsBoughtAndTheServerDeliversIt)
 }
 
 TEST_F(StorePurchaseTapsTest, AUniqueOfferIsBoughtWithoutAWarningAndACancelledPurchaseLeavesTheCardBuyable) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenOnTab("Promos"));
     ASSERT_TRUE(Pump([] { return Store()->CurrentTab == StoreTab::Promos && Card(StoreTab::Promos, "20"); }));
     UIComponentStorePack* spring = Card(StoreTab::Promos, "20");
@@ -154,7 +154,7 @@ TEST_F(StorePurchaseTapsTest, AUniqueOfferIsBoughtWithoutAWarningAndACancelledPu
 // A gold pack bought by tap: once the server has delivered it, the player is told the purchase
 // completed, and the gold shown is the server's.
 TEST_F(StorePurchaseTapsTest, AGoldPackDeliveredSaysThePurchaseCompleted) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenOnTab("Resources & Gold Packs"));
     ASSERT_TRUE(Pump([] {
         return Store()->CurrentTab == StoreTab::ResourcesGoldPacks &&
@@ -180,7 +180,7 @@ TEST_F(StorePurchaseTapsTest, AGoldPackDeliveredSaysThePurchaseCompleted) {
 // token has the server check the payment, spend the token and deliver the pack.
 TEST_F(StorePurchaseTapsTest, APackPaidWithItsTokenOffersTheDrawerAndTheServerSpendsTheToken) {
     constexpr const char* kDrawer = "Drawer Use Game Tokens";
-    ASSERT_TRUE(Loaded([] {
+    ASSERT_TRUE(StoreLoaded([] {
         const auto& packs = Game::Instance().m_InAppPurchaseStoreItems;
         return std::any_of(packs.begin(), packs.end(), [](const auto& pack) {
             return pack->ProductBackEndId == "21" && pack->PackGameTokenId == 1045;
@@ -271,7 +271,7 @@ TEST_F(StorePurchaseTapsTest, APackPaidWithItsTokenOffersTheDrawerAndTheServerSp
 }
 
 TEST_F(StorePurchaseTapsTest, TheVipTabShowsTheOnePackOfThePlayersLevelAndBuysIt) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenOnTab("VIP"));
     ASSERT_TRUE(Pump([] { return Store()->CurrentTab == StoreTab::VIP && Card(StoreTab::VIP, "40"); }));
     EXPECT_EQ(Store()->Cards(StoreTab::VIP).size(), 1u) << "one pack for the level";
@@ -288,7 +288,7 @@ TEST_F(StorePurchaseTapsTest, TheVipTabShowsTheOnePackOfThePlayersLevelAndBuysIt
 }
 
 TEST_F(StorePurchaseTapsTest, ThePromotionButtonOpensTheStoreOnItsPacksTab) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     // The new-player pack's button: the pack is a beginner pack.
     const char* button = "Interface/Main UI/Animated Promo Button";
     ASSERT_TRUE(Pump([&] {

@@ -15,7 +15,7 @@
 #include "hud/events/promotion_buttons.hpp"
 #include "hud/gold/gold_buttons.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -35,16 +35,13 @@ namespace {
 constexpr const char* kGoldButton = "Interface/Main UI/Main Gold Button";
 constexpr const char* kTemporaryItems = "city.cityHandler.getTemporaryItemsList";
 
-class StoreReachedTest : public GameRootTest {
+class StoreReachedTest : public LoadedGameTest {
   protected:
     StoreReachedTest() {
         MakeRoot();
         root->Start();
     }
     // Loaded, the HUD on the city, no interface block, the splash gone: the HUD takes taps.
-    bool Loaded() {
-        return Pump([] { return LoadedGame::OnTheCity(); });
-    }
     static std::vector<std::string> OfferedIds() {
         std::vector<std::string> ids;
         for (const auto& pack : Game::Instance().m_InAppPurchaseStoreItems)

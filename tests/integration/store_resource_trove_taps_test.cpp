@@ -49,9 +49,7 @@ class TroveTapsFixture : public StoreTapsTest {
             options.remoteConfig = [flags] { return std::make_unique<LocalRemoteConfig>(flags); };
         });
     }
-    bool Loaded() {
-        return StoreTapsTest::Loaded([] { return UIResourceTroveStoreSection::Available(); });
-    }
+    static bool TroveAvailable() { return UIResourceTroveStoreSection::Available(); }
     bool OpenTrove() {
         if (!PlayerInput::TapIfReached(kGoldButton)) return false;
         const bool shown = Pump([] {
@@ -138,7 +136,7 @@ class StoreResourceTroveLastDayTapsTest : public TroveTapsFixture {
 };
 
 TEST_F(StoreResourceTroveTapsTest, ACrateOfTheDayIsBoughtAndItsResourcesListed) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded(TroveAvailable));
     ASSERT_TRUE(OpenTrove());
     ASSERT_TRUE(Pump([] {
         const UIResourceTroveStoreSection* trove = UIResourceTroveStoreSection::Find();
@@ -189,7 +187,7 @@ namespace {
 // rebuilds the rows in the same step that takes in the server's new list, so no tap meets this) does
 // not buy: the purchase-not-completed toast shows and nothing goes to the platform or the server.
 TEST_F(StoreResourceTroveTapsTest, ARowWhosePackIsNoLongerOfferedShowsThePurchaseNotCompletedToast) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded(TroveAvailable));
     ASSERT_TRUE(OpenTrove());
     ASSERT_TRUE(Pump([] { return Buyable("90"); }));
     std::erase_if(Game::Instance().m_InAppPurchaseStoreItems,
@@ -203,7 +201,7 @@ TEST_F(StoreResourceTroveTapsTest, ARowWhosePackIsNoLongerOfferedShowsThePurchas
 }
 
 TEST_F(StoreResourceTroveTapsTest, ACrateBoughtForTheDayComesBackAtTheServersMidnight) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded(TroveAvailable));
     ASSERT_TRUE(OpenTrove());
     ASSERT_TRUE(Pump([] { return Buyable("90") && Buyable("91"); }));
     ASSERT_TRUE(BuyCrate("90"));
@@ -236,7 +234,7 @@ TEST_F(StoreResourceTroveTapsTest, ACrateBoughtForTheDayComesBackAtTheServersMid
 // The bundle bought by its Buy All: the server counts the day's five crates bought with it, so
 // that neither the bundle nor a crate is offered again before midnight.
 TEST_F(StoreResourceTroveTapsTest, TheBundleBuysTheDaysCratesOnce) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded(TroveAvailable));
     ASSERT_TRUE(OpenTrove());
     UIResourceTroveStoreSection* trove = UIResourceTroveStoreSection::Find();
     ASSERT_TRUE(Pump([trove] { return trove->_buyButton->Object().ActiveSelf() && Buyable("90"); }));
@@ -264,7 +262,7 @@ TEST_F(StoreResourceTroveTapsTest, TheBundleBuysTheDaysCratesOnce) {
 }
 
 TEST_F(StoreResourceTroveLastDayTapsTest, ATroveThatEndsWhileShownGivesWayToTheTabsOtherSections) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded(TroveAvailable));
     ASSERT_TRUE(OpenTrove());
     ASSERT_TRUE(Pump([] { return Row("90") != nullptr; }));
     PassMidnight();
@@ -296,7 +294,7 @@ TEST_F(StoreResourceTroveLastDayTapsTest, ATroveThatEndsWhileShownGivesWayToTheT
 }
 
 TEST_F(StoreResourceTroveLastDayTapsTest, ATroveThatEndsWhileAnotherSubTabShowsLeavesTheRow) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded(TroveAvailable));
     ASSERT_TRUE(OpenTrove());
     const std::string path = Store()->Object().Path();
     const auto section = [&](const char* name) {

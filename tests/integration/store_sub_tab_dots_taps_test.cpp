@@ -29,9 +29,7 @@ class StoreSubTabDotsTapsTest : public StoreTapsTest {
     StoreSubTabDotsTapsTest() { StartGame(); }
     ScopedFixtureFile held_{"scenarios/store-sub-tab-dots.json", "subscriptions.json"};
 
-    bool Loaded() {
-        return StoreTapsTest::Loaded([] { return Game::Instance().PlayerSubscriptions.size() == 2; });
-    }
+    static bool TwoSubscriptionsIn() { return Game::Instance().PlayerSubscriptions.size() == 2; }
     static const UIComponentRedDot* SubDot(const std::string& name) {
         for (const UIWindowStore::SectionList& list : Store()->_sections.at(StoreTab::ResourcesGoldPacks))
             if (list.name == name) return list.subTabDot.Get();
@@ -55,7 +53,7 @@ class StoreSubTabDotsTapsTest : public StoreTapsTest {
 };
 
 TEST_F(StoreSubTabDotsTapsTest, EachSubTabsDotCountsTheUncollectedSubscriptionsOfItsKind) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded(TwoSubscriptionsIn));
     ASSERT_TRUE(OpenOnResourcesAndGold());
     ASSERT_TRUE(Pump([] { return DotHolds("Resources", 1) && DotHolds("Subscriptions", 1); }));
     EXPECT_TRUE(DotHolds("Gold Packs", 0));

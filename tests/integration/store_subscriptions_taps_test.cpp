@@ -56,7 +56,6 @@ namespace {
 class StoreSubscriptionsTapsTest : public StoreTapsTest {
   protected:
     StoreSubscriptionsTapsTest() { StartGame(); }
-    bool Loaded() { return StoreTapsTest::Loaded({}, Packs::Offered); }
     bool OpenOnTab(const std::string& tab) {
         if (!PlayerInput::TapIfReached(kGoldButton)) return false;
         const bool shown = Pump([] {
@@ -108,7 +107,7 @@ class StoreSubscriptionsTapsTest : public StoreTapsTest {
 };
 
 TEST_F(StoreSubscriptionsTapsTest, AHeldSubscriptionIsCollectedOnceADayByTap) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded({}, Packs::Offered));
     // The login's subscriptions: two running ones grant their perks, the expired one nothing.
     EXPECT_EQ(Ports::Get<BuildingsPort>().NrOfBuilders(), 2);
     EXPECT_EQ(dev.State().at("builders").at("available").as_int64(), 2);
@@ -249,7 +248,7 @@ TEST_F(StoreSubscriptionsTapsTest, AHeldSubscriptionIsCollectedOnceADayByTap) {
 }
 
 TEST_F(StoreSubscriptionsTapsTest, TheServersKingdomPassPushAddsAndEndsItsBoost) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded({}, Packs::Offered));
     const std::string pass(Booster::Name(Booster::CustomBoosters::kingdomPassBooster));
     JsonObject active;
     active["fromKingdomId"] = 3;
@@ -296,7 +295,7 @@ TEST_F(StoreSubscriptionsTapsTest, TheFixedCardsLoadTheirArtBySide) {
         }
     } unregister;
 
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded({}, Packs::Offered));
     ASSERT_TRUE(OpenOnTab("Subscriptions"));
     const auto art = [](const std::string& id) -> UIStorePackSubscription* {
         UIComponentStorePack* card = Card(StoreTab::Subscriptions, id);

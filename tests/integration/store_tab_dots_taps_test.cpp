@@ -32,13 +32,13 @@ class StoreTabDotsTapsTest : public StoreTapsTest {
     bool OpenStore() {
         return Pump([] {
             if (StoreShown()) return true;
-            if (Current() == nullptr) PlayerInput::TapIfReached(kGoldButton);
+            if (TopScreen() == nullptr) PlayerInput::TapIfReached(kGoldButton);
             return false;
         });
     }
     bool CloseStore() {
         return Pump([] {
-            if (!StoreShown()) return Current() == nullptr;
+            if (!StoreShown()) return TopScreen() == nullptr;
             PlayerInput::TapIfReached(Store()->Object().Path() + "/Close");
             return false;
         });
@@ -56,7 +56,7 @@ class StoreTabDotsTapsTest : public StoreTapsTest {
 };
 
 TEST_F(StoreTabDotsTapsTest, TheTabsDotsGoOnceSeenAndTheDailyDealsDotStaysWhileTheRewardWaits) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     EXPECT_FALSE(Settings::Instance().HasKey("promoListHash"));
     // The gold button's badge: the promos and the daily reward are news.
     const auto* badge =
@@ -92,7 +92,7 @@ TEST_F(StoreTabDotsTapsTest, TheTabsDotsGoOnceSeenAndTheDailyDealsDotStaysWhileT
 
 // Every tab's caption keeps clear of its dot's corner, the long ones ("Permanent Events") too.
 TEST_F(StoreTabDotsTapsTest, NoTabsDotLiesOverItsCaption) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     ASSERT_TRUE(OpenStore());
     ASSERT_TRUE(Pump([] { return TabDot(StoreTab::DailyDeals); }));
     // The dots at rest, after their pulse.

@@ -92,7 +92,7 @@ class StoreTabsTapsTest : public StoreTapsTest {
 };
 
 TEST_F(StoreTabsTapsTest, TabsAndSubTabsShowTheSelectedOneInTheirColoursAndTheSectionsGradient) {
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded());
     // The build's palette gives the captions two colours of their own.
     EXPECT_FALSE(Default() == Color::White());
     EXPECT_FALSE(Selected() == Color::White());

@@ -3,7 +3,8 @@
 // switch its tabs, find a pack's card, read the toasts and the server's gold and items.
 //
 // A test's own fixture files (members of its class) are in place before the game starts: the
-// derived fixture starts it from its constructor with StartGame(), after its members.
+// derived fixture starts it from its constructor with StartGame() (the loaded game's, with the
+// server's terms), after its members.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +13,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
-#include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/store_records.hpp"
 #include "platform/json/json.hpp"
@@ -30,31 +30,20 @@
 
 namespace bluegray::integration {
 
-class StoreTapsTest : public GameRootTest {
+class StoreTapsTest : public LoadedGameTest {
   protected:
     static constexpr const char* kGoldButton = "Interface/Main UI/Main Gold Button";
 
-    // The composition root with the server's terms, started; `adjust` changes its options first.
-    void StartGame(const std::function<void(GameRootOptions&)>& adjust = {}) {
-        MakeRoot([this, &adjust](GameRootOptions& options) {
-            options.localizationOrigin = LocalizationOrigin();
-            if (adjust) adjust(options);
-        });
-        root->Start();
-    }
-
     // What of the server's packs the wait for the loaded game waits for.
     enum class Packs { None, Offered, Priced };
-    // The game is loaded on the city, no interface block, the splash gone, the store's products in
-    // and the gold button taking taps; the server's packs have arrived (Offered), with the first
-    // one's price (Priced), and `also` holds.
-    bool Loaded(const std::function<bool()>& also = {}, Packs wanted = Packs::Priced) {
-        return Pump([this, &also, wanted] {
-            if (!TermsIn()) return false;
+    // The game is loaded (Loaded()), the store's products in and the gold button taking taps; the
+    // server's packs have arrived (Offered), with the first one's price (Priced), and `also` holds.
+    bool StoreLoaded(const std::function<bool()>& also = {}, Packs wanted = Packs::Priced) {
+        return Loaded([&also, wanted] {
             const ScaleButton* button = GoldButton();
             const auto& packs = Game::Instance().m_InAppPurchaseStoreItems;
-            return LoadedGame::OnTheCity() && GameManager::isStoreLoaded && button != nullptr &&
-                   button->interactable && (!also || also()) && (wanted == Packs::None || !packs.empty()) &&
+            return GameManager::isStoreLoaded && button != nullptr && button->interactable &&
+                   (!also || also()) && (wanted == Packs::None || !packs.empty()) &&
                    (wanted != Packs::Priced || !packs.front()->Price().empty());
         });
     }
@@ -64,13 +53,14 @@ class StoreTapsTest : public GameRootTest {
         return gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
     }
     static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
-    static const BaseScreen* Current() {
+    // The top screen, settled or not; none with no screen.
+    static const BaseScreen* TopScreen() {
         const ScreenManager* screens = ScreenManager::Find();
         return screens != nullptr ? screens->Current.Get() : nullptr;
     }
     // The store is the current screen and done with its transition.
     static bool StoreShown() {
-        const BaseScreen* current = Current();
+        const BaseScreen* current = TopScreen();
         return current != nullptr && current->Object().Name() == UIWindowStore::kScreenName &&
                !current->IsTransitioning();
     }
@@ -78,7 +68,7 @@ class StoreTapsTest : public GameRootTest {
     // while the store is not the current screen.
     static bool TapTowardsTheStore() {
         if (StoreShown()) return true;
-        const BaseScreen* current = Current();
+        const BaseScreen* current = TopScreen();
         if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName)
             PlayerInput::TapIfReached(kGoldButton);
         return false;

@@ -43,7 +43,6 @@ using store::WebShopTokens;
 class StoreWebShopTapsTest : public StoreTapsTest {
   protected:
     StoreWebShopTapsTest() { StartGame(); }
-    bool Loaded() { return StoreTapsTest::Loaded({}, Packs::None); }
     static UIComponentWebShopAuthToken* Panel() { return UIComponentWebShopAuthToken::Find(); }
     bool OpenPanel() {
         if (!PlayerInput::TapIfReached(kGoldButton)) return false;
@@ -71,7 +70,7 @@ class StoreWebShopTapsTest : public StoreTapsTest {
 TEST_F(StoreWebShopTapsTest, TheTokenPanelShowsCopiesAndRefreshesTheServersToken) {
     WebShopTokens::Instance().ClearExpiry();
     WebShopTokens::Instance().ClearToken();
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded({}, Packs::None));
     ASSERT_TRUE(OpenPanel());
     ASSERT_TRUE(Pump([] { return Shown().rfind("token-", 0) == 0; }));
     EXPECT_EQ(TokenRequests(), 1u);
@@ -137,7 +136,7 @@ TEST_F(StoreWebShopTapsTest, TheTokenPanelShowsCopiesAndRefreshesTheServersToken
 TEST_F(StoreWebShopTapsTest, WhileTheServerRefusesThePanelAsksAgainAfterAGrowingPause) {
     WebShopTokens::Instance().ClearExpiry();
     WebShopTokens::Instance().ClearToken();
-    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StoreLoaded({}, Packs::None));
     ASSERT_TRUE(OpenPanel());
     ASSERT_TRUE(Pump([] { return Shown().rfind("token-", 0) == 0; }));
     const std::string first = Shown();

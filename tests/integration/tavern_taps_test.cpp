@@ -261,7 +261,7 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
     ASSERT_TRUE(TapWhenReady(window->_secret.OpenKey));
     auto* offer = CurrentAs<UIModalGetUseItemNeeded>();
     ASSERT_NE(offer, nullptr) << Current();
-    EXPECT_EQ(SettledLayoutProblemsUnder("/" + Current()), "");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/" + UnsettledCurrent()), "");
     ASSERT_TRUE(TapWhenReady(offer->_okButton));
     ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernUseItem).size() == 2; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernUseItem).at(1)),
@@ -341,7 +341,7 @@ TEST_F(TavernTapsTest, AKeyThePlayersGoldCannotPayForLeadsToTheStore) {
     UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
     ASSERT_NE(popup, nullptr) << Current();
     EXPECT_EQ(TextOf(popup->header), texts::Term("NotEnoughGold"));
-    EXPECT_EQ(SettledLayoutProblemsUnder("/" + Current()), "");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/" + UnsettledCurrent()), "");
     EXPECT_EQ(dev.Requests(kTavernUseItem).size(), 2u);
     EXPECT_EQ(dev.State().at("gold").as_int64(), gold - 400);
     EXPECT_FALSE(window->IsOpening());

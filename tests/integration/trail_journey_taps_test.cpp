@@ -22,7 +22,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "integration/devserver.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"

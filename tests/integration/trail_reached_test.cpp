@@ -23,7 +23,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_window_inventory.hpp"
@@ -194,7 +194,7 @@ std::size_t NumbersOverTheGroup() {
 }
 
 // The text shown at `path`, or "" when nothing is there.
-std::string TextAt(const std::string& path) {
+std::string TextOrEmptyAt(const std::string& path) {
     const SceneObject* object = PlayerInput::Find(path);
     const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
     return text != nullptr ? text->text : std::string();
@@ -337,10 +337,10 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
 
     // The event shows: its name over the top, its description typed out, then the choices.
     ASSERT_TRUE(Wait([] { return PlayerInput::Find(kFirstChoice) != nullptr && Reachable(kFirstChoice); }));
-    EXPECT_EQ(TextAt(kOverlay + std::string("/Header/Title")), "River Crossing");
-    EXPECT_EQ(TextAt(kDescription),
+    EXPECT_EQ(TextOrEmptyAt(kOverlay + std::string("/Header/Title")), "River Crossing");
+    EXPECT_EQ(TextOrEmptyAt(kDescription),
               "The river runs high after the spring rains. The wagon must cross before nightfall.");
-    EXPECT_EQ(TextAt(kFirstChoice + std::string("/Text")), "Ford the river together");
+    EXPECT_EQ(TextOrEmptyAt(kFirstChoice + std::string("/Text")), "Ford the river together");
 
     // A refused choice: nothing changes here or on the server, and the choices come back.
     auto reached = data.ActiveEvent;
@@ -349,7 +349,8 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     ASSERT_TRUE(Wait([&] { return Manager()->LastChoiceCode() == 500 && Reachable(kFirstChoice); }));
     EXPECT_EQ(data.ActiveEvent, reached);
     EXPECT_EQ(Record().at("eventIndex").as_int64(), 0);
-    EXPECT_EQ(TextAt(kOverlay + std::string("/Refused")), "The trail could not take this choice. Try again.");
+    EXPECT_EQ(TextOrEmptyAt(kOverlay + std::string("/Refused")),
+              "The trail could not take this choice. Try again.");
 
     // A choice the server leaves unanswered: after the choice's time limit nothing has changed,
     // the choices come back with a notice saying so, and the next tap is sent again.
@@ -360,7 +361,8 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     ASSERT_TRUE(Wait([&] { return Manager()->UnansweredChoices() == 1 && Reachable(kFirstChoice); }));
     EXPECT_EQ(data.ActiveEvent, reached);
     EXPECT_EQ(Record().at("eventIndex").as_int64(), 0);
-    EXPECT_EQ(TextAt(kOverlay + std::string("/Refused")), "The trail did not answer in time. Try again.");
+    EXPECT_EQ(TextOrEmptyAt(kOverlay + std::string("/Refused")),
+              "The trail did not answer in time. Try again.");
 
     // A choice answered 409 (the trail moved on over there): nothing applies, the trail is asked
     // for again and the same event offers its choices again.
@@ -383,7 +385,7 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
               R"({"trailType":1,"eventType":7,"option":1})");
     EXPECT_EQ(Record().at("eventIndex").as_int64(), 1);
     ASSERT_TRUE(Wait([] {
-        return TextAt(kDescription) == "The party fords the river. Some food is lost to the current.";
+        return TextOrEmptyAt(kDescription) == "The party fords the river. Some food is lost to the current.";
     }));
     EXPECT_EQ(data.ActiveEvent, reached) << "the trail moves on once the player has read the outcome";
     // The party's losses float over the group while the outcome is read (in the server's terms),
@@ -438,8 +440,8 @@ TEST_F(TrailReachedTest, AOneMemberChoiceListsThePartyAndTheTrailCanBeVisitedAnd
     ASSERT_TRUE(Wait([] { return Reachable(kSecondChoice) && PlayerInput::TapIfReached(kSecondChoice); }));
     ASSERT_TRUE(Wait([] { return Reachable(kSecondMember); }));
     ASSERT_TRUE(Wait([] { return TrailViewAt(14, -0.28f, -0.331f); })) << "the view closes in on the party";
-    EXPECT_EQ(TextAt(kOverlay + std::string("/Event Choices/Prompt/Text")), "Who scouts upstream?");
-    EXPECT_EQ(TextAt(kSecondMember + std::string("/Text")), "Amos");
+    EXPECT_EQ(TextOrEmptyAt(kOverlay + std::string("/Event Choices/Prompt/Text")), "Who scouts upstream?");
+    EXPECT_EQ(TextOrEmptyAt(kSecondMember + std::string("/Text")), "Amos");
     // The party's cards stand over the list, drawn over the overlay, and clear of its rows.
     using ZOLT::Veldtrek::UIComponentCharacterCards;
     const auto cardsY = [] {
@@ -462,8 +464,8 @@ TEST_F(TrailReachedTest, AOneMemberChoiceListsThePartyAndTheTrailCanBeVisitedAnd
         {"We'll take the long way then. Thank you!", "Character 2"},
     };
     for (const auto& [line, speaker] : lines) {
-        ASSERT_TRUE(Wait([&] { return BubbleShown() && TextAt(kBubbleText) == line; }))
-            << line << " / " << TextAt(kBubbleText);
+        ASSERT_TRUE(Wait([&] { return BubbleShown() && TextOrEmptyAt(kBubbleText) == line; }))
+            << line << " / " << TextOrEmptyAt(kBubbleText);
         EXPECT_EQ(BubbleSpeaker(), speaker) << line;
         EXPECT_TRUE(dev.Requests(TrailRequests::ChooseOptionRoute).empty()) << "not sent while they talk";
         if (std::string(speaker) == "River(Clone)") {
@@ -471,7 +473,7 @@ TEST_F(TrailReachedTest, AOneMemberChoiceListsThePartyAndTheTrailCanBeVisitedAnd
         }
         // The line stays until the player taps.
         for (int frame = 0; frame < 20; ++frame) engine->Step(0.02);
-        ASSERT_EQ(TextAt(kBubbleText), line);
+        ASSERT_EQ(TextOrEmptyAt(kBubbleText), line);
         ASSERT_TRUE(PlayerInput::TapIfReached(kTapToContinue)) << line;
     }
     ASSERT_TRUE(Wait([] { return !BubbleShown() && !Shown(kTapToContinue); }));
@@ -487,8 +489,8 @@ TEST_F(TrailReachedTest, AOneMemberChoiceListsThePartyAndTheTrailCanBeVisitedAnd
     ASSERT_TRUE(Wait([] { return Reachable(kContinue); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(TrailRequests::ChooseOptionRoute).back()),
               R"({"trailType":1,"eventType":7,"option":2,"chosenCharacter":2})");
-    ASSERT_TRUE(
-        Wait([] { return TextAt(kDescription) == "<b>Amos</b> finds a safer crossing a day upstream."; }));
+    ASSERT_TRUE(Wait(
+        [] { return TextOrEmptyAt(kDescription) == "<b>Amos</b> finds a safer crossing a day upstream."; }));
     ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
     ASSERT_TRUE(
         Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 8 && data.IsWalking(); }));
@@ -528,8 +530,9 @@ TEST_F(TrailReachedTest,
     // The sickly trail lays Silas low; Eliza is chosen to nurse him.
     ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 104; }));
     ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
-    ASSERT_TRUE(Wait(
-        [] { return Reachable(kFirstMember) && TextAt(kFirstMember + std::string("/Text")) == "Eliza"; }));
+    ASSERT_TRUE(Wait([] {
+        return Reachable(kFirstMember) && TextOrEmptyAt(kFirstMember + std::string("/Text")) == "Eliza";
+    }));
     const float home = FigureX("Character 1");
     const float patient = FigureX("Character 4");
     ASSERT_LT(home, patient);
@@ -550,8 +553,8 @@ TEST_F(TrailReachedTest,
               R"({"trailType":1,"eventType":104,"option":1,"chosenCharacter":1})");
     ASSERT_TRUE(Wait([] {
         return Reachable(kContinue) &&
-               TextAt(kDescription) == "<b>Eliza</b> nurses the sick back on their feet.";
-    })) << TextAt(kDescription);
+               TextOrEmptyAt(kDescription) == "<b>Eliza</b> nurses the sick back on their feet.";
+    })) << TextOrEmptyAt(kDescription);
     // Silas's health floats over him; Eliza's half point is no whole number and shows nothing.
     const auto& shown = ZOLT::Veldtrek::FloatingNumber::Shown();
     const auto overSilas = std::find_if(shown.begin(), shown.end(), [](const auto& number) {
@@ -627,13 +630,14 @@ TEST_F(TrailReachedTest, TheMapHoldsTheWalkItsLandmarkShowsItsRewardsAndTravelli
     EXPECT_FALSE(data.IsWalking());
     const std::int32_t milesLeft = data.ActiveEvent->MilesLeft();
     // The landmark behind is the trail's start; ahead, the first landmark and the time to it.
-    EXPECT_EQ(TextAt(kMapPage + std::string("/Landmark Info/Previous Landmark/Title/Text")),
+    EXPECT_EQ(TextOrEmptyAt(kMapPage + std::string("/Landmark Info/Previous Landmark/Title/Text")),
               "The trail's start");
-    EXPECT_EQ(TextAt(kMapPage + std::string("/Landmark Info/Next Landmark/Title/Text")), "Cedar Ford");
-    EXPECT_NE(TextAt(kMapPage + std::string("/Landmark Info/Next Landmark/Reach Time/Text")).find("Day"),
-              std::string::npos)
-        << TextAt(kMapPage + std::string("/Landmark Info/Next Landmark/Reach Time/Text"));
-    EXPECT_EQ(TextAt(kMapButton + std::string("/Text")), "Back to the trail");
+    EXPECT_EQ(TextOrEmptyAt(kMapPage + std::string("/Landmark Info/Next Landmark/Title/Text")), "Cedar Ford");
+    EXPECT_NE(
+        TextOrEmptyAt(kMapPage + std::string("/Landmark Info/Next Landmark/Reach Time/Text")).find("Day"),
+        std::string::npos)
+        << TextOrEmptyAt(kMapPage + std::string("/Landmark Info/Next Landmark/Reach Time/Text"));
+    EXPECT_EQ(TextOrEmptyAt(kMapButton + std::string("/Text")), "Back to the trail");
     EXPECT_EQ(SettledLayoutProblems(), "");
     EXPECT_EQ(data.ActiveEvent->MilesLeft(), milesLeft) << "no step while the map shows";
     // Nothing of the trail view stands over the map: the destination card and the party's cards
@@ -654,9 +658,9 @@ TEST_F(TrailReachedTest, TheMapHoldsTheWalkItsLandmarkShowsItsRewardsAndTravelli
         const SceneObject* modal = PlayerInput::Find(kRewards);
         return modal != nullptr && modal->ActiveInHierarchy();
     }));
-    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Title")), "Cedar Ford");
-    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Date")), "Mile 12");
-    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Rewards/Reward/Quantity")), "20") << "the food";
+    EXPECT_EQ(TextOrEmptyAt(kRewards + std::string("/Panel/Title")), "Cedar Ford");
+    EXPECT_EQ(TextOrEmptyAt(kRewards + std::string("/Panel/Date")), "Mile 12");
+    EXPECT_EQ(TextOrEmptyAt(kRewards + std::string("/Panel/Rewards/Reward/Quantity")), "20") << "the food";
     EXPECT_EQ(PlayerInput::Get(kRewards + std::string("/Panel/Rewards/Reward/Icon"))
                   .GetComponent<Image>()
                   ->spriteName,
@@ -664,14 +668,14 @@ TEST_F(TrailReachedTest, TheMapHoldsTheWalkItsLandmarkShowsItsRewardsAndTravelli
         << "from the trail's interface atlas, bound as the trail scene loaded";
     // The chest's tooltip: its name and what it holds, shown by a tap on it and hidden by the next.
     const std::string chest = kRewards + std::string("/Panel/Rewards/Reward (2)");
-    EXPECT_EQ(TextAt(chest + "/Tooltip/Text"), "<b>Small chest</b>\nA few supplies for the road.");
+    EXPECT_EQ(TextOrEmptyAt(chest + "/Tooltip/Text"), "<b>Small chest</b>\nA few supplies for the road.");
     auto tooltip = [&] { return CanvasGroup::For(PlayerInput::Get(chest + "/Tooltip")).alpha; };
     EXPECT_EQ(tooltip(), 0.0f);
     ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(chest.c_str()); }));
     ASSERT_TRUE(Wait([&] { return tooltip() == 1; }));
     ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(chest.c_str()); }));
     ASSERT_TRUE(Wait([&] { return tooltip() == 0; }));
-    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Action/Text")), "Travel on");
+    EXPECT_EQ(TextOrEmptyAt(kRewards + std::string("/Panel/Action/Text")), "Travel on");
     EXPECT_EQ(SettledLayoutProblems(), "");
     // Travelling on closes the modal and the map: the walk goes on.
     ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kRewards + std::string("/Panel/Action")); }));
@@ -706,7 +710,7 @@ TEST_F(TrailReachedTest, TheMapHoldsTheWalkItsLandmarkShowsItsRewardsAndTravelli
                std::to_string(button != nullptr && button->IsInteractable());
     }();
     EXPECT_EQ(engine->TimeScale(), 1);
-    EXPECT_EQ(TextAt(kMapButton + std::string("/Text")), "Map");
+    EXPECT_EQ(TextOrEmptyAt(kMapButton + std::string("/Text")), "Map");
     ASSERT_TRUE(Wait([&] { return data.IsEventCompleted() && data.ActiveEvent->MilesLeft() == 0; }))
         << "walked on to the river";
 }
@@ -732,10 +736,10 @@ TEST_F(TrailReachedTest,
     const Weak<SceneObject> picture(landmarks()->LastInstantiatedLandmark());
     const std::string action = kRewards + std::string("/Panel/Action");
     ASSERT_TRUE(Wait([&] {
-        return Reachable(action.c_str()) && TextAt(action + "/Text") == "Claim rewards";
-    })) << TextAt(action + "/Text");
+        return Reachable(action.c_str()) && TextOrEmptyAt(action + "/Text") == "Claim rewards";
+    })) << TextOrEmptyAt(action + "/Text");
     EXPECT_TRUE(data.IsTrailPaused());
-    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Title")), "Cedar Ford");
+    EXPECT_EQ(TextOrEmptyAt(kRewards + std::string("/Panel/Title")), "Cedar Ford");
     EXPECT_FALSE(PlayerInput::Find(kRewards + std::string("/Panel/Close"))->ActiveInHierarchy())
         << "left only by claiming";
     EXPECT_EQ(SettledLayoutProblems(), "");
@@ -744,8 +748,8 @@ TEST_F(TrailReachedTest,
     constexpr std::int32_t kChest = 1050;
     ASSERT_EQ(ItemsHandler::Instance().GetItemsNoOwned(kChest), 0);
     ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(action.c_str()); }));
-    ASSERT_TRUE(Wait([&] { return TextAt(action + "/Text") == "Close"; }))
-        << TextAt(kRewards + std::string("/Panel/Claim Failed")) << " after "
+    ASSERT_TRUE(Wait([&] { return TextOrEmptyAt(action + "/Text") == "Close"; }))
+        << TextOrEmptyAt(kRewards + std::string("/Panel/Claim Failed")) << " after "
         << dev.Requests(TrailRequests::CollectRewardRoute).size() << " claims";
     EXPECT_EQ(boost::json::serialize(dev.Requests(TrailRequests::CollectRewardRoute).back()),
               R"({"trailType":1,"landmarkIndex":1})");
@@ -824,7 +828,7 @@ TEST_F(TrailReachedTest, PastALandmarkALockedOneAheadHoldsThePartyOnTheMapWhichT
     ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->IsLandmarkEvent(); }));
     const std::string action = kRewards + std::string("/Panel/Action");
     ASSERT_TRUE(Wait([&] { return Reachable(action.c_str()) && PlayerInput::TapIfReached(action.c_str()); }));
-    ASSERT_TRUE(Wait([&] { return TextAt(action + "/Text") == "Close"; }));
+    ASSERT_TRUE(Wait([&] { return TextOrEmptyAt(action + "/Text") == "Close"; }));
     ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(action.c_str()); }));
     ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
     ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
@@ -842,7 +846,7 @@ TEST_F(TrailReachedTest, PastALandmarkALockedOneAheadHoldsThePartyOnTheMapWhichT
     };
     EXPECT_FALSE(mapButtonPressable()) << "the map is left by the fort";
     EXPECT_TRUE(data.IsTrailPaused());
-    EXPECT_EQ(TextAt(kNextLandmark + std::string("/Lock/Text")), "Needs a fort of level 10");
+    EXPECT_EQ(TextOrEmptyAt(kNextLandmark + std::string("/Lock/Text")), "Needs a fort of level 10");
     EXPECT_EQ(SettledLayoutProblems(), "");
     ASSERT_TRUE(Wait([] { return Reachable(kFort) && PlayerInput::TapIfReached(kFort); }));
     ASSERT_TRUE(Wait([] { return Manager() == nullptr && InterfaceShown(); }));
@@ -879,15 +883,16 @@ TEST_F(TrailReachedTest, AMemberWhoseCardIsTappedGreetsAndOnTheWayTheirLinesCome
     // Amos's card, tapped: he greets the player with the first line, the next tap the second.
     const std::string amos = "VT Canvas/VT - Trail View/Character Cards/Card (2)";
     ASSERT_TRUE(Wait([&] { return Reachable(amos.c_str()) && PlayerInput::TapIfReached(amos.c_str()); }));
-    ASSERT_TRUE(Wait([] { return BubbleShown() && TextAt(kBubbleText) == "Good day to you!"; }))
-        << TextAt(kBubbleText);
+    ASSERT_TRUE(Wait([] { return BubbleShown() && TextOrEmptyAt(kBubbleText) == "Good day to you!"; }))
+        << TextOrEmptyAt(kBubbleText);
     EXPECT_EQ(BubbleSpeaker(), "Character 2");
     ASSERT_TRUE(PlayerInput::TapIfReached(amos.c_str()));
-    ASSERT_TRUE(Wait([] { return TextAt(kBubbleText) == "Howdy, friend."; })) << TextAt(kBubbleText);
+    ASSERT_TRUE(Wait([] { return TextOrEmptyAt(kBubbleText) == "Howdy, friend."; }))
+        << TextOrEmptyAt(kBubbleText);
     EXPECT_EQ(Settings::Instance().GetInt("VeldtrekBubbleTypeHelloIndex"), 3);
 
     // Five miles on, with the pace and rations normal and everyone well, someone tells a joke.
-    ASSERT_TRUE(Wait([] { return BubbleSaysALineOf("RandomJoke", 20); })) << TextAt(kBubbleText);
+    ASSERT_TRUE(Wait([] { return BubbleSaysALineOf("RandomJoke", 20); })) << TextOrEmptyAt(kBubbleText);
     EXPECT_EQ(data.ActiveEvent->MilesToGo - data.ActiveEvent->MilesLeft(), 5);
     EXPECT_EQ(BubbleSpeaker().rfind("Character ", 0), 0u) << BubbleSpeaker();
     EXPECT_EQ(SettledLayoutProblems(), "");
@@ -922,7 +927,7 @@ TEST_F(TrailReachedTest, BackFromTheBackgroundTheTrailIsCoveredWhileTheGameLogsI
     EXPECT_FALSE(Shown(kMapPage));
     EXPECT_EQ(engine->TimeScale(), 1);
     // A member complains about the wait over the cover, whose background takes the taps.
-    ASSERT_TRUE(Wait([] { return BubbleSaysALineOf("Reconnect", 10); })) << TextAt(kBubbleText);
+    ASSERT_TRUE(Wait([] { return BubbleSaysALineOf("Reconnect", 10); })) << TextOrEmptyAt(kBubbleText);
     EXPECT_EQ(BubbleSpeaker().rfind("Character ", 0), 0u) << BubbleSpeaker();
     EXPECT_EQ(PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kMapButton))),
               PlayerInput::Find(kOverlayLoader));

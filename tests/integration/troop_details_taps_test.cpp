@@ -2,7 +2,6 @@
 // a tap on a troop of tier 1 opens "Troop Details" on that troop, with its rank badge and its
 // training panel, which passes the layout check; its Train sends the training to the server, which
 // starts it, and the screen goes.
-#include "city/ui/ui_window_building_details.hpp"
 #include "core/game/game_manager.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "military/troops/troop.hpp"
@@ -20,7 +19,6 @@
 namespace bluegray::integration {
 namespace {
 
-using Content = UIWindowBuildingDetails::BuildingContentType;
 using military::UIBarracksDetailsPopup;
 using military::UIWindowBarracks;
 using ZOLT::GameSwitcher::GameSwitcherSettings;
@@ -47,15 +45,8 @@ class TroopDetailsTapsTest : public CityTapsTest {
 TEST_F(TroopDetailsTapsTest, ATroopsTapOpensItsDetailsWhoseTrainStartsTheTraining) {
     ASSERT_TRUE(GameSwitcherSettings::IsDsk());
     ASSERT_TRUE(CityShown());
-    ASSERT_TRUE(TapBuilding(kBarracksTile)) << Current();
-    SceneObject* content = ShownContent(Content::Barracks);
-    ASSERT_NE(content, nullptr);
-    auto* barracks = content->GetComponent<UIWindowBarracks>();
-    ASSERT_NE(barracks, nullptr);
-    SceneObject* cell = nullptr;
-    ASSERT_TRUE(
-        Pump([&] { return (cell = barracks->Object().Find("Rows/Content/Cell 0/Troop 1")) != nullptr; }));
-    ASSERT_TRUE(PlayerInput::Tap(*cell)) << Topmost(*cell);
+    UIWindowBarracks* barracks = nullptr;
+    ASSERT_TRUE(TapFirstBarracksTroop(kBarracksTile, barracks));
 
     ASSERT_TRUE(Showing(UIBarracksDetailsPopup::kScreenName)) << Current();
     UIBarracksDetailsPopup* details = UIBarracksDetailsPopup::Find();

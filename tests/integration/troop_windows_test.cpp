@@ -9,7 +9,7 @@
 #include "game/game_root.hpp"
 #include "integration/engine_pump.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_counts.hpp"
 #include "military/troops/troop_requests.hpp"

@@ -28,7 +28,7 @@
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "map/ports/map_view_port.hpp"
 #include "marches/ports/march_slots_port.hpp"
 #include "model/ports/tutorial_port.hpp"
@@ -64,19 +64,7 @@ class TutorialReachedTest : public CityTapsTest {
   protected:
     void StartGame() {
         Screen::SetSize(1080, 1920);
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
-    bool Loaded() {
-        return Pump([] {
-            const MainUIView* hud = MainUIView::Find();
-            return LoadedGame::TakesTaps() && hud != nullptr;
-        });
-    }
-    static std::string Current() {
-        const ScreenManager* screens = ScreenManager::Find();
-        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-        return current != nullptr ? current->Object().Name() : std::string();
+        LoadedGameTest::StartGame();
     }
     UIModalChoosePlayerSideFullscreen* ShownSelector() {
         if (!Pump([] {
@@ -455,7 +443,7 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
     // which the server counted done when it went up) is claimed by its lifted claim button; the
     // server has the claim and the step's key is written. The march comes home meanwhile.
     ASSERT_TRUE(InState(*tutorial, "TapOnChapterBookLifted"));
-    EXPECT_TRUE(Pump([] { return GameManager::inCityView && Current() != "Map Modals"; }));
+    EXPECT_TRUE(Pump([] { return GameManager::inCityView && UnsettledCurrent() != "Map Modals"; }));
     SceneObject* book = fsm::AsObject(tutorial->Graph().Variable("book"));
     ASSERT_NE(book, nullptr);
     // The widget fades in first.
@@ -549,7 +537,7 @@ TEST_F(TutorialReachedTest, APlayerWithASideGetsTheTutorialAtOnceAndEachTapOutsi
     GameTutorial* tutorial = GameTutorial::Instance();
     ASSERT_NE(tutorial, nullptr);
     ASSERT_TRUE(Pump([&] { return tutorial->IsActive(); }));
-    EXPECT_NE(Current(), UIModalChoosePlayerSideFullscreen::kScreenName);
+    EXPECT_NE(UnsettledCurrent(), UIModalChoosePlayerSideFullscreen::kScreenName);
     ASSERT_TRUE(BubbleWaitsForTap(*tutorial));
 
     // Two quick taps on the hidden HUD land on the dim overlay: a blocker each, at the step last
@@ -810,7 +798,7 @@ TEST_F(TutorialReachedTest, TheFixturesAdvancedPlayerSeesNoTutorialAndItIsMarked
     GameTutorial* tutorial = GameTutorial::Instance();
     ASSERT_NE(tutorial, nullptr);
     EXPECT_FALSE(tutorial->IsActive());
-    EXPECT_NE(Current(), UIModalChoosePlayerSideFullscreen::kScreenName);
+    EXPECT_NE(UnsettledCurrent(), UIModalChoosePlayerSideFullscreen::kScreenName);
     EXPECT_TRUE(dev.Requests(OnboardingRequests::OnboardingRoute).empty());
     EXPECT_TRUE(dev.Requests(OnboardingRequests::SetSideRoute).empty());
 }

@@ -8,7 +8,7 @@
 #include "hud/map/map_ui_view.hpp"
 #include "hud/view/ui_component_switch_view_button.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/loaded_game_fixture.hpp"
 #include "map/cells/cell_subscription_manager.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"

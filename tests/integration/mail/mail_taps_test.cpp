@@ -276,7 +276,7 @@ TEST_F(MailTapsTest, TheMailBoxOpensFromTheHudAndAConversationIsReadAndAnswered)
     ASSERT_TRUE(Tap(mail->_backButton.Get()));
     EXPECT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
     ASSERT_TRUE(Tap(mail->_backButton.Get()));
-    EXPECT_TRUE(Pump([&] { return Current() != UIWindowMail::kScreenName; })) << Current();
+    EXPECT_TRUE(Pump([&] { return UnsettledCurrent() != UIWindowMail::kScreenName; })) << Current();
 }
 
 // A read mark the server refuses is told; the conversation and its messages stay unread, and the
@@ -413,7 +413,7 @@ TEST_F(MailMemberTapsTest, AMemberWritesToAnotherMemberAndARefusedLetterKeepsThe
     ASSERT_TRUE(PlayerInput::Type(compose->_subjectField.Get()->Object(), "Supplies", false));
     ASSERT_TRUE(PlayerInput::Type(compose->_replyField.Get()->Object(), "Wagons leave at dawn", false));
     ASSERT_TRUE(Tap(compose->_sendButton.Get()));
-    EXPECT_TRUE(Pump([&] { return Current() != UIModalComposeMail::kScreenName; })) << Current();
+    EXPECT_TRUE(Pump([&] { return UnsettledCurrent() != UIModalComposeMail::kScreenName; })) << Current();
     EXPECT_EQ(Body(MailRequests::StartConversationRoute),
               R"({"recipientId":2002,"subject":"Supplies","body":"Wagons leave at dawn"})");
     const JsonNode delivered = StateAt({"mail", "delivered"});
@@ -430,7 +430,7 @@ TEST_F(MailMemberTapsTest, AMemberWritesToAnotherMemberAndARefusedLetterKeepsThe
     ASSERT_TRUE(Tap(compose->_sendButton.Get()));
     EXPECT_TRUE(Pump([&] { return dev.Requests(MailRequests::StartConversationRoute).size() == 2; }));
     EXPECT_TRUE(Pump([&] { return !compose->Sending(); }));
-    EXPECT_EQ(Current(), UIModalComposeMail::kScreenName);
+    EXPECT_EQ(UnsettledCurrent(), UIModalComposeMail::kScreenName);
     EXPECT_EQ(compose->_replyField.Get()->text(), "Hold the ridge");
     EXPECT_EQ(StateAt({"mail", "delivered"}).as_array().size(), 1u);
 }

@@ -40,10 +40,6 @@ class AllianceResearchTest : public LoadedGameTest {
     bool Sent(const char* route, std::size_t count) {
         return Pump([&] { return dev.Requests(route).size() >= count; });
     }
-    std::string Body(const char* route, std::size_t index) {
-        const JsonArray requests = dev.Requests(route);
-        return index < requests.size() ? boost::json::serialize(requests[index]) : "(not sent)";
-    }
     static std::shared_ptr<AllianceResearch> Research(std::int32_t type) {
         return Game::Instance().AllianceResearchDefinitions.at(type);
     }

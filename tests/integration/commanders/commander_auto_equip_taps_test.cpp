@@ -61,10 +61,6 @@ class CommanderAutoEquipTapsTest : public CityTapsTest {
             return ::testing::AssertionFailure() << "on top of " << path << ": " << Topmost(*object);
         return ::testing::AssertionSuccess();
     }
-    std::string Body(const char* route, std::size_t index = 0) const {
-        const JsonArray bodies = dev.Requests(route);
-        return index < bodies.size() ? boost::json::serialize(bodies[index]) : std::string("(none)");
-    }
     std::int64_t ServerWearer(std::int64_t piece) const {
         const JsonObject state = dev.State();
         for (const JsonNode& record : state.at("equipment").as_array()) {

@@ -80,10 +80,6 @@ class CommanderItemOperationsTest : public LoadedGameTest {
         const JsonNode* commander = record ? record->if_contains("commanderId") : nullptr;
         return commander ? commander->to_number<std::int64_t>() : 0;
     }
-    std::string Body(const char* route, std::size_t index) const {
-        const JsonArray bodies = dev.Requests(route);
-        return index < bodies.size() ? boost::json::serialize(bodies[index]) : std::string("(none)");
-    }
     ::testing::AssertionResult ToastShown(const std::string& text) {
         std::vector<std::string> seen;
         const bool shown = Pump([&] {

@@ -74,10 +74,6 @@ class CommanderItemWindowsTapsTest : public CityTapsTest {
         for (const std::string& toast : seen) all += "[" + toast + "] ";
         return ::testing::AssertionFailure() << "toasts seen: " << all;
     }
-    std::string Body(const char* route, std::size_t index = 0) const {
-        const JsonArray bodies = dev.Requests(route);
-        return index < bodies.size() ? boost::json::serialize(bodies[index]) : std::string("(none)");
-    }
     std::int64_t ServerWearer(std::int64_t piece) const {
         const JsonObject state = dev.State();
         for (const JsonNode& record : state.at("equipment").as_array()) {

@@ -49,10 +49,6 @@ class CommanderOperationsTest : public LoadedGameTest {
     }
     static bool BottomMenuIn() { return UIComponentBottomMenu::Find() != nullptr; }
     static Commander& Get(std::uint32_t id) { return *CommandersHandler::Instance().GetCommander(id); }
-    std::string Body(const char* route, std::size_t index) const {
-        const JsonArray bodies = dev.Requests(route);
-        return index < bodies.size() ? boost::json::serialize(bodies[index]) : std::string("(none)");
-    }
     // The reply code handed to the caller, once it came.
     bool Result(const std::optional<std::int32_t>& code) {
         return Pump([&] { return code.has_value(); });

@@ -224,7 +224,7 @@ class LoadedGameTest : public GameRootTest {
         return node;
     }
     // The body of the server's `index`th request on `route`, or "(not sent)".
-    std::string Body(const char* route, std::size_t index = 0) {
+    std::string Body(const char* route, std::size_t index = 0) const {
         const JsonArray requests = dev.Requests(route);
         return index < requests.size() ? boost::json::serialize(requests[index]) : "(not sent)";
     }

@@ -129,8 +129,6 @@ class ScreenTourTest : public LoadedGameTest, public ::testing::WithParamInterfa
         options.remoteConfig = [flags] { return std::make_unique<LocalRemoteConfig>(flags); };
     }
 
-    static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }
-
     // The registered screens of this case's owner, in name order.
     static std::vector<std::string> OwnedNames() {
         const std::string owner = GetParam().owner == "interface" ? std::string() : GetParam().owner;

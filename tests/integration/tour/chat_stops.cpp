@@ -5,7 +5,7 @@
 #include "chat/model/chat_message.hpp"
 #include "chat/ui/user_menu/ui_modal_user_menu.hpp"
 #include "chat/ui/window/ui_chat_full_window.hpp"
-#include "integration/devserver.hpp"
+#include "integration/support/devserver.hpp"
 #include "integration/tour/tour_stops.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"

@@ -2,12 +2,10 @@
 // time, a failed load logged and tried again later), each picture's arrival timeline, its
 // outcome's zooms and its exit, which releases the picture and brings the trail view back.
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "platform/render/renderer.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/screen.hpp"
+#include "support/log_text_capture.hpp"
 #include "support/scene_fixture.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/scene/landmark_assets.hpp"
@@ -31,18 +30,7 @@ namespace {
 
 using testing::TrailJson;
 
-class LogCapture {
-  public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ostream_sink_mt>(out_)) {
-        log::Get().sinks().push_back(sink_);
-    }
-    ~LogCapture() { std::erase(log::Get().sinks(), sink_); }
-    std::string Text() const { return out_.str(); }
-
-  private:
-    std::ostringstream out_;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink_;
-};
+using LogCapture = testing::LogTextCapture;
 
 class LandmarkTest : public testing::SceneTest {
   protected:

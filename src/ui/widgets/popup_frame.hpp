@@ -1,0 +1,30 @@
+// The frame of a popup that opens over the current screen: its root named by the popup's screen
+// name, a dimmed backdrop and the popup's body, 1000 x 1500, where the caller lays out the rest
+// (title, close button, content).
+#pragma once
+
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/screens/layer_priority.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+
+// A new popup of kind `Modal` under `parent`, at the popup layer, leaving the current screen shown.
+template <typename Modal>
+Modal* BuildPopupFrame(SceneObject& parent, SceneObject*& body) {
+    SceneObject* root = SceneObject::Create(Modal::kScreenName, &parent);
+    root->AddComponent<RectTransform>()->Stretch();
+    root->AddComponent<CanvasGroup>();
+    auto* modal = root->AddComponent<Modal>();
+    modal->layerPriority = LayerPriority::Popup;
+    modal->hideCurrent = false;
+    views::Stretched("Background", root)->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
+    body = views::MakeRect("Body", root, {1000, 1500});
+    body->AddComponent<Image>()->spriteName = "popup_background";
+    return modal;
+}
+
+}  // namespace bluegray

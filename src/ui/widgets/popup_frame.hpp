@@ -1,6 +1,6 @@
 // The frame of a popup that opens over the current screen: its root named by the popup's screen
-// name, a dimmed backdrop and the popup's body, 1000 x 1500, where the caller lays out the rest
-// (title, close button, content).
+// name, a dimmed backdrop and the popup's body (1000 x 1500 unless given), where the caller lays out
+// the rest (title, close button, content).
 #pragma once
 
 #include "platform/scene/scene_object.hpp"
@@ -14,7 +14,7 @@ namespace bluegray {
 
 // A new popup of kind `Modal` under `parent`, at the popup layer, leaving the current screen shown.
 template <typename Modal>
-Modal* BuildPopupFrame(SceneObject& parent, SceneObject*& body) {
+Modal* BuildPopupFrame(SceneObject& parent, SceneObject*& body, Vector2 bodySize = {1000, 1500}) {
     SceneObject* root = SceneObject::Create(Modal::kScreenName, &parent);
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
@@ -22,7 +22,7 @@ Modal* BuildPopupFrame(SceneObject& parent, SceneObject*& body) {
     modal->layerPriority = LayerPriority::Popup;
     modal->hideCurrent = false;
     views::Stretched("Background", root)->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    body = views::MakeRect("Body", root, {1000, 1500});
+    body = views::MakeRect("Body", root, bodySize);
     body->AddComponent<Image>()->spriteName = "popup_background";
     return modal;
 }

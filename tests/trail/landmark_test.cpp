@@ -18,12 +18,12 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/screen.hpp"
 #include "support/log_text_capture.hpp"
-#include "support/scene_fixture.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/scene/landmark_assets.hpp"
 #include "trail/scene/landmark_handler.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/trail_fixture.hpp"
+#include "trail/trail_scene_fixture.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
 namespace {
@@ -32,7 +32,7 @@ using testing::TrailJson;
 
 using LogCapture = testing::LogTextCapture;
 
-class LandmarkTest : public testing::SceneTest {
+class LandmarkTest : public testing::TrailSceneTest {
   protected:
     LandmarkTest() {
         Screen::SetSize(1080, 1920);
@@ -47,11 +47,6 @@ class LandmarkTest : public testing::SceneTest {
         cameras = VeldtrekCameraManager::Build();
         handler = LandmarkHandler::Build();
         Steps(1, 0.02);
-    }
-    template <typename Condition>
-    bool StepUntil(Condition done, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / 0.02) && !done(); ++frame) Steps(1, 0.02);
-        return done();
     }
     float LandmarkViewSize() const { return cameras->LandmarkCamera->orthographicSize; }
     float TrailViewSize() const { return cameras->TrailCamera->orthographicSize; }

@@ -247,14 +247,7 @@ void UIModalUpgradeTroops::UpgradeTroops() {
     const std::uint32_t n = Amount();
     if (n == 0 || !_currentTroop || !_upgradeTroop) return;
     if (GameManager::isTrainingTroopsInProgress) {
-        const auto& held = Game::Instance().m_TrainTimer;
-        const bool upgrade = held && held->IsUpgrade;
-        UIWindowGeneralPopup::ShowGeneralWithCustomButtons(
-            [] { OfferSpeedUpOfTraining(); }, [] { HideCurrent(); },
-            texts::Term(upgrade ? "UpgradeTroopInProgress" : "TrainingInProgress"),
-            texts::Term(upgrade ? "UpgradeTroopInProgressSpeedUpCurrentTrain"
-                                : "TrainInProgressSpeedUpCurrentTrain"),
-            texts::Term("SpeedUp"), texts::Term("Wait"));
+        AskSpeedUpOfTraining();
         return;
     }
     TroopOperations::StartTrain(_upgradeTroop->Tier, _upgradeTroop->Type, n, 0, _currentTroop->Tier);

@@ -317,6 +317,12 @@ void QuestPushes::UpdateAllAvailableQuests() {
 
 std::vector<std::shared_ptr<TimeBasedQuest>>& QuestPushes::Missions(GameManager& controller,
                                                                     TimeBasedQuestType kind) {
+    return const_cast<std::vector<std::shared_ptr<TimeBasedQuest>>&>(
+        Missions(static_cast<const GameManager&>(controller), kind));
+}
+
+const std::vector<std::shared_ptr<TimeBasedQuest>>& QuestPushes::Missions(const GameManager& controller,
+                                                                          TimeBasedQuestType kind) {
     switch (kind) {
         case TimeBasedQuestType::Alliance:
             return controller.allianceQuests;

@@ -84,6 +84,8 @@ class QuestPushes {
     // The list of a kind on the controller.
     static std::vector<std::shared_ptr<TimeBasedQuest>>& Missions(GameManager& controller,
                                                                   TimeBasedQuestType kind);
+    static const std::vector<std::shared_ptr<TimeBasedQuest>>& Missions(const GameManager& controller,
+                                                                        TimeBasedQuestType kind);
 };
 
 }  // namespace quests

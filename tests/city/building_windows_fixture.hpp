@@ -127,13 +127,6 @@ class BuildingWindowsTest : public BuildingWindowBuilders, public CityTest {
     }
 
     static ScreenManager* Screens() { return ServiceLocator::Get<ScreenManager>(); }
-    std::shared_ptr<Building> Place(std::int32_t type, std::int32_t tile, std::int32_t level) {
-        auto building = BuildingFactory::make(type, tile);
-        building->Level(level);
-        GameBuildings::Of().AddBuilding(building);
-        GameManager::buildingTiles[static_cast<std::size_t>(tile)] = building;
-        return building;
-    }
     // A builder timer in the slot on the tile with that time left.
     std::shared_ptr<UpgradeBuildingTimer> RunTimer(std::int32_t slot, std::int32_t tile, std::int32_t type,
                                                    std::int32_t timeLeft, std::int32_t realTime = 1000) {

@@ -72,10 +72,7 @@ class CityViewTest : public testing::CityTest {
         UICityViewHelper::ForgetSprites();
     }
     std::shared_ptr<Building> Place(std::int32_t type, std::int32_t tile, std::int32_t level) {
-        auto building = BuildingFactory::make(type, tile);
-        building->Level(level);
-        GameBuildings::Of().AddBuilding(building);
-        GameManager::buildingTiles[static_cast<std::size_t>(tile)] = building;
+        auto building = testing::CityTest::Place(type, tile, level);
         view->GetCityTileScript(tile)->SetBuildingTile(building, tile, true, false);
         return building;
     }

@@ -34,13 +34,6 @@ class ConstructionOperationsTest : public testing::CityTest {
         Game::Instance().m_InstantBuildCosts = std::make_shared<InstantBuildCosts>(
             boost::json::parse(R"([{"time": 300, "amount": 5}, {"time": 3600, "amount": 40}])"));
     }
-    std::shared_ptr<Building> Place(std::int32_t type, std::int32_t tile, std::int32_t level) {
-        auto building = BuildingFactory::make(type, tile);
-        building->Level(level);
-        GameBuildings::Of().AddBuilding(building);
-        GameManager::buildingTiles[static_cast<std::size_t>(tile)] = building;
-        return building;
-    }
     JsonNode LastBody(const std::string& route) const {
         const auto sent = Sent(route);
         return sent.empty() ? JsonNode() : sent.back().body;

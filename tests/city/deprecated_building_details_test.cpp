@@ -94,12 +94,6 @@ class DeprecatedBuildingDetailsWindowTest : public testing::CityTest {
     }
     ~DeprecatedBuildingDetailsWindowTest() override { DestroyImmediate(root); }
 
-    void Place(std::int32_t type, std::int32_t tile, std::int32_t level) {
-        auto building = BuildingFactory::make(type, tile);
-        building->Level(level);
-        GameBuildings::Of().AddBuilding(building);
-        GameManager::buildingTiles[static_cast<std::size_t>(tile)] = building;
-    }
     void Upgrading(std::int32_t tile, std::int32_t secondsLeft, bool helpRequested) {
         auto timer = std::make_shared<UpgradeBuildingTimer>(1);
         timer->m_TileId = static_cast<std::uint8_t>(tile);

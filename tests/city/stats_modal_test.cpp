@@ -93,10 +93,7 @@ class StatsModalTest : public StatsModalBuilder, public testing::CityTest {
         Game::Instance().m_Requirements = testing::RequirementsOf(BuildingsJson(cap, others));
     }
     std::shared_ptr<Building> Place(std::int32_t type, std::int32_t tile, std::int32_t level) {
-        auto building = BuildingFactory::make(type, tile);
-        building->Level(level);
-        GameBuildings::Of().AddBuilding(building);
-        GameManager::buildingTiles[static_cast<std::size_t>(tile)] = building;
+        auto building = testing::CityTest::Place(type, tile, level);
         GameManager::activeTileId = tile;
         return building;
     }

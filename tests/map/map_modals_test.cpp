@@ -14,6 +14,7 @@
 #include "map/view/kingdom_view_builder.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
+#include "map_tile_popup_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
@@ -66,22 +67,8 @@ TEST(MapModalsTableTest, EachTileKindGetsItsPopupContent) {
     }
 }
 
-class MapModalsTest : public testing::SceneTest {
+class MapModalsTest : public testing::MapTilePopupTest {
   protected:
-    MapModalsTest() {
-        // Terms read as their own keys, so the toasts name the terms they show.
-        texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
-        BuildScene<MapModule>();
-        ProvideController();
-        Steps(1);
-        layer = SceneObject::Create("Tiles");
-        layer->AddComponent<RectTransform>();
-    }
-    ~MapModalsTest() override {
-        TouchHandler::activeKingdomTile = Weak<SceneObject>();
-        texts::SetTermLookup({});
-    }
-
     // A tile of the look's kind holding `object`, made the tapped one, and the popup opened.
     // The toasts the opening gave are read before the frames after it.
     void Open(tile_looks::TileSpriteType look, std::shared_ptr<MapCacheResource> object,
@@ -115,8 +102,6 @@ class MapModalsTest : public testing::SceneTest {
             out.emplace_back(child->Name(), child->ActiveSelf());
         return out;
     }
-
-    SceneObject* layer = nullptr;
 };
 
 TEST_F(MapModalsTest, ContentsAreMadeOncePerKindAndReusedAcrossShows) {

@@ -7,6 +7,7 @@
 #include "map/view/kingdom_view_builder.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
+#include "map_tile_popup_fixture.hpp"
 #include "model/state/ava_map_data.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -124,28 +125,14 @@ TEST_F(MiniWonderRulesTest, TheBattlefieldBuildingsRowsLeaveOutZeros) {
                     }));
 }
 
-class MiniWonderPopupTest : public testing::SceneTest {
+class MiniWonderPopupTest : public testing::MapTilePopupTest {
   protected:
-    MiniWonderPopupTest() {
-        texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
-        BuildScene<MapModule>();
-        ProvideController();
-        Steps(1);
-        layer = SceneObject::Create("Tiles");
-        layer->AddComponent<RectTransform>();
-    }
-    ~MiniWonderPopupTest() override {
-        TouchHandler::activeKingdomTile = Weak<SceneObject>();
-        texts::SetTermLookup({});
-    }
     void Tapped(std::shared_ptr<MapCacheResource> object) {
         SceneObject* made = kingdom_view_builder::MakeTile(layer);
         made->GetComponent<WorldTile>()->cacheResource = std::move(object);
         TouchHandler::activeKingdomTile = Weak<SceneObject>(made);
     }
     UIModalMiniWonder* Popup() const { return FindObjectOfType<UIModalMiniWonder>(/*includeInactive=*/true); }
-
-    SceneObject* layer = nullptr;
 };
 
 TEST_F(MiniWonderPopupTest, ATileWithoutAWonderClosesThePopupWithTheErrorToast) {

@@ -25,14 +25,13 @@
 
 #include "marches/ports/alliance_gathering_port.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
+#include "marches_scene_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
 #include "support/push_recorder.hpp"
-#include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
-#include "ui/core/interface_blocking.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
@@ -114,15 +113,11 @@ TEST(MarchMenuEntries, ABarIsEmptyForATotalOfZeroAndHeldWithinZeroAndOne) {
         EXPECT_FLOAT_EQ(march_menu::Progress(c.done, c.total), c.bar) << c.done << "/" << c.total;
 }
 
-class MarchMenuTest : public testing::SceneTest {
+class MarchMenuTest : public testing::MarchesSceneTest {
   protected:
     MarchMenuTest() {
         BuildScene<MarchesModule>();
-        Connect();
-        MakeController();
-        Steps(3);
-        InterfaceBlocking::Instance().UnBlockUI("gameStart");
-        Steps(1);
+        StartGame();
         // The controller found once is the stored instance the lists are read into.
         GameManager::Instance();
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });

@@ -15,6 +15,7 @@
 #include "marches/reinforcements/ui_expandable_troops_item.hpp"
 #include "marches/ui/ui_window_rally.hpp"
 #include "marches/ui/ui_window_rally_details.hpp"
+#include "marches_scene_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/incoming_march.hpp"
 #include "model/state/texts.hpp"
@@ -22,23 +23,17 @@
 #include "platform/clock/clock.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "support/scene_fixture.hpp"
-#include "ui/core/interface_blocking.hpp"
 
 namespace bluegray {
 namespace {
 
 const Clock::TimePoint kRallyDetailsNow = Clock::TimePoint{} + std::chrono::hours(24 * 365 * 57);
 
-class RallyDetailsWindowTest : public testing::SceneTest {
+class RallyDetailsWindowTest : public testing::MarchesSceneTest {
   protected:
     RallyDetailsWindowTest() {
         BuildScene<MarchesModule>();
-        Connect();
-        MakeController();
-        Steps(3);
-        InterfaceBlocking::Instance().UnBlockUI("gameStart");
-        Steps(1);
+        StartGame();
         GameManager::Instance();
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
         Game& game = Game::Instance();

@@ -16,6 +16,7 @@
 #include "marches/marches_module.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/rallies/rally_queries.hpp"
+#include "marches_scene_fixture.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "model/state/incoming_march.hpp"
@@ -25,7 +26,6 @@
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/store/settings.hpp"
 #include "support/push_recorder.hpp"
-#include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
 #include "ui/core/interface_blocking.hpp"
 
@@ -39,15 +39,11 @@ std::string RallyOpsMember(int id, const char* extra = "") {
                        id, extra);
 }
 
-class RallyOperationsTest : public testing::SceneTest {
+class RallyOperationsTest : public testing::MarchesSceneTest {
   protected:
     RallyOperationsTest() {
         BuildScene<MarchesModule>();
-        Connect();
-        MakeController();
-        Steps(3);
-        InterfaceBlocking::Instance().UnBlockUI("gameStart");
-        Steps(1);
+        StartGame();
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
         Game& game = Game::Instance();
         game.m_User = std::make_shared<User>();

@@ -19,14 +19,13 @@
 #include "marches/marches_module.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/reinforcements/reinforcements_reading.hpp"
+#include "marches_scene_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "support/push_recorder.hpp"
-#include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
-#include "ui/core/interface_blocking.hpp"
 
 namespace bluegray {
 namespace {
@@ -56,15 +55,11 @@ class ReinforcementCastleTable final : public CityCastlePort {
     }
 };
 
-class ReinforcementsTest : public testing::SceneTest {
+class ReinforcementsTest : public testing::MarchesSceneTest {
   protected:
     ReinforcementsTest() {
         BuildScene<MarchesModule>();
-        Connect();
-        MakeController();
-        Steps(3);
-        InterfaceBlocking::Instance().UnBlockUI("gameStart");
-        Steps(1);
+        StartGame();
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
         Game::Instance().m_User = std::make_shared<User>();
         Game::Instance().m_User->Id = 1001;

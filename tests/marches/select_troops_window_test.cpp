@@ -16,6 +16,7 @@
 #include "marches/ports/select_troops_window.hpp"
 #include "marches/ui/ui_rally_options_selector.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
+#include "marches_scene_fixture.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event.hpp"
@@ -27,9 +28,7 @@
 #include "platform/store/settings.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
-#include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
-#include "ui/core/interface_blocking.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -74,7 +73,7 @@ class FakeSelectTroopsCommanders final : public SelectTroopsCommandersPort {
     std::vector<Card> cards;
 };
 
-class SelectTroopsWindowTest : public testing::SceneTest {
+class SelectTroopsWindowTest : public testing::MarchesSceneTest {
   protected:
     SelectTroopsWindowTest() {
         // A resting level-5 commander, and a better gatherer of level 3.
@@ -82,12 +81,7 @@ class SelectTroopsWindowTest : public testing::SceneTest {
                             Card{8, 3, 1, true, "Bo", 400, 25, 0, 0, 0}};
         ScreenBuilders::Instance().Register(UIWindowSelectTroops::kScreenName, &UIWindowSelectTroops::Build);
         BuildScene();
-        Connect();
-        MakeController();
-        Steps(3);
-        // The game's start blocks the interface until the game data arrives, which no test sends.
-        InterfaceBlocking::Instance().UnBlockUI("gameStart");
-        Steps(1);
+        StartGame();
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
         Game& game = Game::Instance();
         game.m_User = std::make_shared<User>();

@@ -12,6 +12,7 @@
 
 #include "marches/ports/send_resources_window.hpp"
 #include "marches/reinforcements/ui_modal_send_resources.hpp"
+#include "marches_scene_fixture.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
@@ -19,7 +20,6 @@
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/widgets/controls.hpp"
-#include "support/scene_fixture.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -27,16 +27,12 @@ namespace {
 
 using Types = UIComponentResourceSlider::ResourceTypes;
 
-class SendResourcesModalTest : public testing::SceneTest {
+class SendResourcesModalTest : public testing::MarchesSceneTest {
   protected:
     SendResourcesModalTest() {
         ScreenBuilders::Instance().Register(UIModalSendResources::kScreenName, &UIModalSendResources::Build);
         BuildScene();
-        Connect();
-        MakeController();
-        Steps(3);
-        InterfaceBlocking::Instance().UnBlockUI("gameStart");
-        Steps(1);
+        StartGame();
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
         Game& game = Game::Instance();
         game.GameLoaded = true;

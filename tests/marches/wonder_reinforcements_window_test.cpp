@@ -22,14 +22,13 @@
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/reinforcements/ui_reinforcements_status_helper.hpp"
 #include "marches/reinforcements/ui_window_wonder_reinforcements.hpp"
+#include "marches_scene_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/widgets/controls.hpp"
-#include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
-#include "ui/core/interface_blocking.hpp"
 
 namespace bluegray {
 namespace {
@@ -37,15 +36,11 @@ namespace {
 // Kingdom 12 starts at x 6144: its main wonder stands at (6400, 512), a mini wonder at (6272, 256).
 constexpr std::int32_t kWonderWindowKingdom = 12;
 
-class WonderReinforcementsWindowTest : public testing::SceneTest {
+class WonderReinforcementsWindowTest : public testing::MarchesSceneTest {
   protected:
     WonderReinforcementsWindowTest() {
         BuildScene<MarchesModule>();
-        Connect();
-        MakeController();
-        Steps(3);
-        InterfaceBlocking::Instance().UnBlockUI("gameStart");
-        Steps(1);
+        StartGame();
         texts::SetTermLookup([](std::string_view key, bool) {
             return key == "WonderReinforcementsTitle" ? std::string("{BUILDING_NAME} reinforcements")
                                                       : std::string(key);

@@ -4,11 +4,9 @@
 #include "platform/crypto/encoding.hpp"
 #include "platform/log/log.hpp"
 #include "store_temp_dir.hpp"
+#include "support/log_text_capture.hpp"
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
-
-#include <sstream>
 
 namespace bluegray {
 namespace {
@@ -18,19 +16,7 @@ using testing::TempDir;
 
 const Bytes kKey = crypto::ToBytes("0123456789abcdefghijklmnopqrstuv");
 
-// Collects what is logged while it lives.
-class LogCapture {
-  public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ostream_sink_mt>(out_)) {
-        log::Get().sinks().push_back(sink_);
-    }
-    ~LogCapture() { std::erase(log::Get().sinks(), sink_); }
-    std::string Text() const { return out_.str(); }
-
-  private:
-    std::ostringstream out_;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink_;
-};
+using LogCapture = testing::LogTextCapture;
 
 // The stored form of a value, made by hand with a chosen vector: vector, then ciphertext, in Base64.
 std::string Stored(std::string_view plain, const Bytes& key = kKey) {

@@ -15,13 +15,13 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
-#include "support/scene_fixture.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/party/party_and_wagon.hpp"
 #include "trail/party/ui_component_character.hpp"
 #include "trail/scene/event_assets.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/trail_fixture.hpp"
+#include "trail/trail_scene_fixture.hpp"
 #include "trail/ui/ui_component_character_fx.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -29,7 +29,7 @@ namespace {
 
 using testing::TrailJson;
 
-class EventAssetsTest : public testing::SceneTest {
+class EventAssetsTest : public testing::TrailSceneTest {
   protected:
     EventAssetsTest() {
         PartyAndWagon::ResetMovementForTests();
@@ -60,11 +60,6 @@ class EventAssetsTest : public testing::SceneTest {
         party->DisplayCharacters();
     }
     UIEventAsset* Standing() const { return environment->LastEventAsset(); }
-    template <typename Condition>
-    bool StepUntil(Condition done, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / 0.02) && !done(); ++frame) Steps(1, 0.02);
-        return done();
-    }
 
     testing::FreshTrailModel fresh_;
     TrailEnvironment* environment = nullptr;

@@ -2,12 +2,10 @@
 // time, a failed load logged and tried again later), each picture's arrival timeline, its
 // outcome's zooms and its exit, which releases the picture and brings the trail view back.
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,32 +17,22 @@
 #include "platform/render/renderer.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/screen.hpp"
-#include "support/scene_fixture.hpp"
+#include "support/log_text_capture.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/scene/landmark_assets.hpp"
 #include "trail/scene/landmark_handler.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/trail_fixture.hpp"
+#include "trail/trail_scene_fixture.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
 namespace {
 
 using testing::TrailJson;
 
-class LogCapture {
-  public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ostream_sink_mt>(out_)) {
-        log::Get().sinks().push_back(sink_);
-    }
-    ~LogCapture() { std::erase(log::Get().sinks(), sink_); }
-    std::string Text() const { return out_.str(); }
+using LogCapture = testing::LogTextCapture;
 
-  private:
-    std::ostringstream out_;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink_;
-};
-
-class LandmarkTest : public testing::SceneTest {
+class LandmarkTest : public testing::TrailSceneTest {
   protected:
     LandmarkTest() {
         Screen::SetSize(1080, 1920);
@@ -59,11 +47,6 @@ class LandmarkTest : public testing::SceneTest {
         cameras = VeldtrekCameraManager::Build();
         handler = LandmarkHandler::Build();
         Steps(1, 0.02);
-    }
-    template <typename Condition>
-    bool StepUntil(Condition done, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / 0.02) && !done(); ++frame) Steps(1, 0.02);
-        return done();
     }
     float LandmarkViewSize() const { return cameras->LandmarkCamera->orthographicSize; }
     float TrailViewSize() const { return cameras->TrailCamera->orthographicSize; }

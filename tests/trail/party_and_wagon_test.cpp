@@ -13,13 +13,13 @@
 #include "platform/render/renderer.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
-#include "support/scene_fixture.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/party/party_and_wagon.hpp"
 #include "trail/party/sprite_library.hpp"
 #include "trail/party/ui_component_character.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/trail_fixture.hpp"
+#include "trail/trail_scene_fixture.hpp"
 #include "trail/ui/ui_component_character_fx.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -58,7 +58,7 @@ TEST(CharacterLabelTest, EachAnimationPlaysItsCategoryAndAnyOtherValueIsRefused)
     }
 }
 
-class PartyAndWagonTest : public testing::SceneTest {
+class PartyAndWagonTest : public testing::TrailSceneTest {
   protected:
     PartyAndWagonTest() { PartyAndWagon::ResetMovementForTests(); }
     ~PartyAndWagonTest() override {
@@ -85,12 +85,6 @@ class PartyAndWagonTest : public testing::SceneTest {
             if (figure.Get() != nullptr && figure->Object().ActiveInHierarchy())
                 names.push_back(figure->Object().Name());
         return names;
-    }
-    // Steps 20 ms frames until `done` holds, at most `seconds` of game time.
-    template <typename Condition>
-    bool StepUntil(Condition done, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / 0.02) && !done(); ++frame) Steps(1, 0.02);
-        return done();
     }
     testing::FreshTrailModel fresh_;
 };

@@ -17,7 +17,6 @@
 #include "platform/store/settings.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "support/scene_fixture.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/party/party_and_wagon.hpp"
@@ -27,6 +26,7 @@
 #include "trail/scene/event_assets.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/trail_fixture.hpp"
+#include "trail/trail_scene_fixture.hpp"
 #include "trail/ui/ui_component_destination_card.hpp"
 #include "trail/ui/ui_component_overlay_loader.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
@@ -38,7 +38,7 @@ namespace {
 using testing::TrailJson;
 using Type = UIComponentSpeechBubble::SpeechBubbleType;
 
-class SpeechBubbleTest : public testing::SceneTest {
+class SpeechBubbleTest : public testing::TrailSceneTest {
   protected:
     SpeechBubbleTest() {
         PartyAndWagon::ResetMovementForTests();
@@ -69,12 +69,6 @@ class SpeechBubbleTest : public testing::SceneTest {
         party->Object().SetActive(true);
         party->DisplayCharacters();
         Steps(1, 0.02);
-    }
-    // Steps 20 ms frames until `done` holds, at most `seconds` of game time.
-    template <typename Condition>
-    bool StepUntil(Condition done, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / 0.02) && !done(); ++frame) Steps(1, 0.02);
-        return done();
     }
     bool Shown() const { return bubble->Object().ActiveSelf(); }
 

@@ -17,12 +17,12 @@
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "support/scene_fixture.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/party/floating_number.hpp"
 #include "trail/party/party_and_wagon.hpp"
 #include "trail/party/ui_component_character.hpp"
 #include "trail/trail_fixture.hpp"
+#include "trail/trail_scene_fixture.hpp"
 #include "trail/ui/ui_component_header.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
 
@@ -34,7 +34,7 @@ using testing::TrailJson;
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 
-class StatNumbersTest : public testing::SceneTest {
+class StatNumbersTest : public testing::TrailSceneTest {
   protected:
     StatNumbersTest() {
         PartyAndWagon::ResetMovementForTests();
@@ -66,11 +66,6 @@ class StatNumbersTest : public testing::SceneTest {
         for (SceneObject* child : object.Children())
             if (auto* number = child->GetComponent<FloatingNumber>()) numbers.push_back(number);
         return numbers;
-    }
-    template <typename Condition>
-    bool StepUntil(Condition done, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / 0.02) && !done(); ++frame) Steps(1, 0.02);
-        return done();
     }
     testing::FreshTrailModel fresh_;
 };

@@ -7,13 +7,10 @@
 // (The built domains' openers: tests/game/domain_openers_test.cpp.)
 #include <gtest/gtest.h>
 
-#include <spdlog/sinks/ostream_sink.h>
-
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +19,7 @@
 #include "platform/log/log.hpp"
 #include "profile/ports/profile_windows.hpp"
 #include "store/ports/store_windows.hpp"
+#include "support/log_text_capture.hpp"
 #include "ui/screens/placeholder_screen.hpp"
 #include "ui/screens/screen_names.hpp"
 #include "ui/screens/screen_opener.hpp"
@@ -31,18 +29,7 @@ namespace {
 
 using testing::CanvasUiTest;
 
-class LogCapture {
-  public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ostream_sink_mt>(out_)) {
-        log::Get().sinks().push_back(sink_);
-    }
-    ~LogCapture() { std::erase(log::Get().sinks(), sink_); }
-    std::string Text() const { return out_.str(); }
-
-  private:
-    std::ostringstream out_;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink_;
-};
+using LogCapture = testing::LogTextCapture;
 
 // What the screens were asked to do, "<screen>: <operation>(<arguments>)", in order.
 std::vector<std::string>& Calls() {

@@ -24,6 +24,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_close_window_button.hpp"
 #include "ui/widgets/localized_text.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -225,12 +226,8 @@ std::vector<AllianceMemberRow*> UIModalAvAMembers::Rows() const {
 
 SceneObject* UIModalAvAMembers::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalAvAMembers>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
+    auto* modal = BuildPopupRoot<UIModalAvAMembers>(parent);
+    SceneObject* root = &modal->Object();
     SceneObject* body = MakeRect("Body", root, {1000, 1700});
     body->AddComponent<Image>()->color = Utils::HexToColor("2A241B");
     Text* title = Label("Title", body, {700, 70}, {0, 790}, 38, Utils::HexToColor("FFCE54"));

@@ -155,6 +155,25 @@ void PathfindingAgent::FindRandomPathStateStart(State& state, State* previous) {
 
 // ---- "Idle" ----
 
+std::shared_ptr<State> PathfindingAgent::MakeFindRandomPathState() {
+    return std::make_shared<State>(
+        "Find Random Path", 0, [this](State& s) { FindRandomPathStateInit(s); },
+        [this](State& s, State* p) { FindRandomPathStateStart(s, p); }, nullptr, nullptr,
+        [](State&) { return true; });
+}
+
+std::shared_ptr<State> PathfindingAgent::MakeIdleState() {
+    return std::make_shared<State>(
+        "Idle", 1, [this](State& s) { IdleStateInit(s); },
+        [this](State& s, State* p) { IdleStateStart(s, p); }, nullptr,
+        [this](State& s, State* p) { return IdleCanEnter(s, p); },
+        [this](State& s) { return IdleStateIsComplete(s); });
+}
+
+void PathfindingAgent::StartState() {
+    if (AgentStates::StateController* controller = StateController()) controller->StartLoop();
+}
+
 void PathfindingAgent::IdleStateInit(State& state) {
     state.Vars.Set<RectTransform*>("transform", _objectToMove.Get());
     state.Vars.Set<float>("idleChance", IdleChance);

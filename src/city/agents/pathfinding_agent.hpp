@@ -75,7 +75,13 @@ class PathfindingAgent : public Component {
     void WalkPathStateIterate(AgentStates::State& state);
     bool WalkPathStateIsComplete(AgentStates::State& state);
 
+    // Starts the state controller's loop (nothing without a controller).
+    void StartState();
+
   protected:
+    // The shared states "Find Random Path" and "Idle", wired to this agent, for a kind's state list.
+    std::shared_ptr<AgentStates::State> MakeFindRandomPathState();
+    std::shared_ptr<AgentStates::State> MakeIdleState();
     // The common start of both kinds: own transform, picture lists, speech bubble, animator; then
     // the state controller (the first on a direct child when unset). False, logged, without one.
     bool StartAgent(AgentType type, const std::string& picturePrefix);

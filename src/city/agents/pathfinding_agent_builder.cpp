@@ -36,10 +36,7 @@ void PathfindingAgentBuilder::Start() {
 void PathfindingAgentBuilder::SetStates() {
     AgentStates::StateController* controller = StateController();
     if (controller == nullptr) return;
-    auto findRandom = std::make_shared<State>(
-        "Find Random Path", 0, [this](State& s) { FindRandomPathStateInit(s); },
-        [this](State& s, State* p) { FindRandomPathStateStart(s, p); }, nullptr, nullptr,
-        [](State&) { return true; });
+    auto findRandom = MakeFindRandomPathState();
     auto findBuilding = std::make_shared<State>(
         "Find Building Path", 2, [this](State& s) { FindBuildingPathStateInit(s); },
         [this](State& s, State* p) { FindBuildingPathStateStart(s, p); }, nullptr,
@@ -54,11 +51,7 @@ void PathfindingAgentBuilder::SetStates() {
         [this](State& s, State* p) { WalkPathStateStart(s, p); },
         [this](State& s) { WalkPathStateIterate(s); }, nullptr,
         [this](State& s) { return WalkPathStateIsComplete(s); });
-    auto idle = std::make_shared<State>(
-        "Idle", 1, [this](State& s) { IdleStateInit(s); },
-        [this](State& s, State* p) { IdleStateStart(s, p); }, nullptr,
-        [this](State& s, State* p) { return IdleCanEnter(s, p); },
-        [this](State& s) { return IdleStateIsComplete(s); });
+    auto idle = MakeIdleState();
     auto findPoint = std::make_shared<State>(
         "Find Point", 3, [this](State& s) { FindPointStateInit(s); },
         [this](State& s, State* p) { FindPointStateStart(s, p); }, nullptr,
@@ -92,10 +85,6 @@ void PathfindingAgentBuilder::SetStates() {
     controller->SetStates({findRandom, findBuilding, walkRandom, walkBuilding, idle, findPoint, walkPoint,
                            buildWait, walkToRandom});
     controller->SelectStartState(findRandom.get());
-}
-
-void PathfindingAgentBuilder::StartState() {
-    if (AgentStates::StateController* controller = StateController()) controller->StartLoop();
 }
 
 void PathfindingAgentBuilder::ResetAndStartStates() {

@@ -37,7 +37,6 @@ class PathfindingAgentBuilder : public PathfindingAgent {
     Vector2 initialOffset{};
 
     void SetStates();
-    void StartState();
     void ResetAndStartStates();
 
     void FindBuildingPathStateInit(AgentStates::State& state);

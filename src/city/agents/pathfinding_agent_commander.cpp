@@ -71,20 +71,13 @@ void PathfindingAgentCommander::Start() {
 void PathfindingAgentCommander::SetStates() {
     AgentStates::StateController* controller = StateController();
     if (controller == nullptr) return;
-    auto findRandom = std::make_shared<State>(
-        "Find Random Path", 0, [this](State& s) { FindRandomPathStateInit(s); },
-        [this](State& s, State* p) { FindRandomPathStateStart(s, p); }, nullptr, nullptr,
-        [](State&) { return true; });
+    auto findRandom = MakeFindRandomPathState();
     auto walkRandom = std::make_shared<State>(
         "Walk Random Path", 0, [this](State& s) { CommanderWalkPathStateInit(s); },
         [this](State& s, State* p) { WalkPathStateStart(s, p); },
         [this](State& s) { WalkPathStateIterate(s); }, nullptr,
         [this](State& s) { return CommanderWalkPathStateIsComplete(s); });
-    auto idle = std::make_shared<State>(
-        "Idle", 1, [this](State& s) { IdleStateInit(s); },
-        [this](State& s, State* p) { IdleStateStart(s, p); }, nullptr,
-        [this](State& s, State* p) { return IdleCanEnter(s, p); },
-        [this](State& s) { return IdleStateIsComplete(s); });
+    auto idle = MakeIdleState();
     auto talk = std::make_shared<State>(
         "Talk", 1, [this](State& s) { TalkStateInit(s); },
         [this](State& s, State* p) { TalkStateStart(s, p); }, nullptr,
@@ -98,10 +91,6 @@ void PathfindingAgentCommander::SetStates() {
 
     controller->SetStates({findRandom, walkRandom, idle, talk});
     controller->SelectStartState(findRandom.get());
-}
-
-void PathfindingAgentCommander::StartState() {
-    if (AgentStates::StateController* controller = StateController()) controller->StartLoop();
 }
 
 void PathfindingAgentCommander::StartChatNotificationTimer() {

@@ -42,7 +42,6 @@ class PathfindingAgentCommander : public PathfindingAgent {
           CommanderAgentType(other.CommanderAgentType) {}
 
     void Set(const std::string& commanderAgentType) { CommanderAgentType = commanderAgentType; }
-    void StartState();
     void StartChatNotificationTimer();
     void SetChatNotification(bool state);
 

@@ -13,6 +13,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -115,12 +116,8 @@ RecyclingCellView* UIModalEventHowToScorePoints::GetCellView(RecyclingList& list
 
 SceneObject* UIModalEventHowToScorePoints::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalEventHowToScorePoints>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
+    auto* modal = BuildPopupRoot<UIModalEventHowToScorePoints>(parent);
+    SceneObject* root = &modal->Object();
     SceneObject* body = MakeRect("Body", root, {1000, kScoringBodyHeight});
     body->AddComponent<Image>()->color = Utils::HexToColor("2A241B");
     Text* title =

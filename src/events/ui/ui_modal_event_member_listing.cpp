@@ -10,6 +10,7 @@
 #include "platform/widgets/copy_references.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -76,12 +77,8 @@ Routine UIModalEventMemberListing::IShowMembers() {
 
 SceneObject* UIModalEventMemberListing::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalEventMemberListing>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
+    auto* modal = BuildPopupRoot<UIModalEventMemberListing>(parent);
+    SceneObject* root = &modal->Object();
     SceneObject* body = MakeRect("Body", root, {960, 1300});
     body->AddComponent<Image>()->color = Utils::HexToColor("2A241B");
     Text* title = Label("Title", body, {740, 80}, {0, 590}, 38, Utils::HexToColor("FFCE54"));

@@ -25,6 +25,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -453,12 +454,8 @@ void UIModalEventRankings::CheckIfUserIsInView(bool isAvA) {
 
 SceneObject* UIModalEventRankings::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalEventRankings>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
+    auto* modal = BuildPopupRoot<UIModalEventRankings>(parent);
+    SceneObject* root = &modal->Object();
     SceneObject* body = MakeRect("Body", root, {1000, 1760});
     body->AddComponent<Image>()->color = Utils::HexToColor("2A241B");
     modal->_title = Weak<Text>(Label("Title", body, {760, 80}, {0, 820}, 40, Utils::HexToColor("FFCE54")));

@@ -16,6 +16,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -203,12 +204,8 @@ RecyclingCellView* UIModalEventRewards::GetCellView(RecyclingList& list, std::in
 
 SceneObject* UIModalEventRewards::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalEventRewards>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
+    auto* modal = BuildPopupRoot<UIModalEventRewards>(parent);
+    SceneObject* root = &modal->Object();
     SceneObject* body = MakeRect("Body", root, {1000, 1760});
     body->AddComponent<Image>()->color = Utils::HexToColor("2A241B");
     modal->_title = Weak<Text>(Label("Title", body, {760, 80}, {0, 820}, 40, Utils::HexToColor("FFCE54")));

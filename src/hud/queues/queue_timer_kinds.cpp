@@ -99,6 +99,14 @@ std::string CategoryTitleTerm(QueueCategory category) {
     }
 }
 
+const char* MarchIcon(std::int32_t marchType) {
+    if (marchType == 4 || marchType == 5) return "scout_icon";
+    if (marchType == 7 || marchType == 8) return "gather_icon";
+    if (marchType == 11 || marchType == 12) return "queue_reinforce_icon";
+    if (marchType == 14) return "queue_rally_icon";
+    return "attack_icon";
+}
+
 bool IsVideoAdKind(QueueTimerKind kind) {
     switch (kind) {
         case QueueTimerKind::UpgradeBuilding:

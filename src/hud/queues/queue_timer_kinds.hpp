@@ -50,6 +50,9 @@ std::string CategoryName(QueueCategory category);
 // The category's title term; empty for the reinforcements and the marches.
 std::string CategoryTitleTerm(QueueCategory category);
 
+// The row icon of a march of that type: scouting, gathering, reinforcing, a rally, else an attack.
+const char* MarchIcon(std::int32_t marchType);
+
 // The kinds that may carry the one video-ad marker.
 bool IsVideoAdKind(QueueTimerKind kind);
 

@@ -88,17 +88,9 @@ void LegacyRow::SetupTimer(std::shared_ptr<bluegray::QueueTimer> queueTimer) {
             break;
         case QueueTimerKind::March: {
             const std::int32_t type = static_cast<const MarchTimer&>(*_queueTimer).m_MarchType;
-            if (type == 4 || type == 5) {
-                SetIcon("scout_icon");
-            } else if (type == 7 || type == 8) {
-                SetIcon("gather_icon");
-            } else if (type == 11 || type == 12) {
-                SetIcon("queue_reinforce_icon");
-            } else if (type == 14) {
-                SetIcon("queue_rally_icon");
+            SetIcon(MarchIcon(type));
+            if (type == 14) {
                 if (Button* button = _actionButton.Get()) button->interactable = false;
-            } else {
-                SetIcon("attack_icon");
             }
             break;
         }

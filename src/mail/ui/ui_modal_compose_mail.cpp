@@ -9,6 +9,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -134,16 +135,8 @@ void UIModalComposeMail::ReplyError() {
 
 SceneObject* UIModalComposeMail::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalComposeMail>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
-    SceneObject* shade = Stretched("Background", root);
-    shade->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    SceneObject* body = MakeRect("Body", root, {980, 1300});
-    body->AddComponent<Image>()->spriteName = "popup_background";
+    SceneObject* body = nullptr;
+    auto* modal = BuildPopupFrame<UIModalComposeMail>(parent, body, {980, 1300});
     Text* title = Label("Title", body, {760, 90}, {0, 570}, 44);
     title->alignment = Text::Alignment::Center;
     modal->_title = Weak<Text>(title);
@@ -171,7 +164,7 @@ SceneObject* UIModalComposeMail::Build(SceneObject& parent) {
     modal->_replyField = field("Message", {860, 620}, {0, -170}, &modal->_replyPlaceholder);
     modal->_sendButton =
         Weak<ScaleButton>(MakeButton<ScaleButton>("Send", body, {400, 120}, {0, -560}, TermKey{"Send"}));
-    return root;
+    return &modal->Object();
 }
 
 }  // namespace bluegray

@@ -17,6 +17,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -115,16 +116,8 @@ void UIModalWelcomeBack::Dismiss() {
 
 SceneObject* UIModalWelcomeBack::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalWelcomeBack>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
-    SceneObject* shade = Stretched("Background", root);
-    shade->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    SceneObject* body = MakeRect("Body", root, {960, 1240});
-    body->AddComponent<Image>()->spriteName = "popup_background";
+    SceneObject* body = nullptr;
+    auto* modal = BuildPopupFrame<UIModalWelcomeBack>(parent, body, {960, 1240});
 
     Text* title = Label("Title", body, {760, 90}, {0, 540}, 44);
     title->alignment = Text::Alignment::Center;
@@ -158,7 +151,7 @@ SceneObject* UIModalWelcomeBack::Build(SceneObject& parent) {
                                          TermKey{"WelcomeBackLetterPopUpButtonShow"});
     modal->showMeButton = Weak<ScaleButton>(show);
     modal->showMeText = Weak<Text>(Caption(show));
-    return root;
+    return &modal->Object();
 }
 
 }  // namespace bluegray

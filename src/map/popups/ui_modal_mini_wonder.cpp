@@ -29,7 +29,6 @@
 #include "model/state/game.hpp"
 #include "model/state/game_event.hpp"
 #include "model/state/kingdoms_handler.hpp"
-#include "model/state/rally.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
@@ -493,24 +492,11 @@ void UIModalMiniWonder::UpdateTimer() {
 }
 
 bool UIModalMiniWonder::CheckRallyButtonStatus() const {
-    const Game& game = Game::Instance();
-    const auto& user = game.m_User;
-    wonder_popup::RallyState state;
-    state.hasWonder = _cacheResource != nullptr;
-    state.hasHallOfWar = game.hasHallOfWarBuilding;
-    state.inAlliance = user && user->IsInAlliance();
-    const std::uint64_t player = user ? user->Id : 0;
-    state.leadsRally = game.OffensiveRallies().contains(player);
-    if (_cacheResource) {
-        state.isProtected = _cacheResource->Status == Status::Protected;
-        // A rally of the alliance aims at this wonder when it targets the wonder's own position.
-        const GridVector own = KingdomsHandler::GetDisplayGridPosition(_cacheResource->GridPosition);
-        const auto kingdom =
-            static_cast<std::uint32_t>(KingdomsHandler::GetDisplayKingdomId(_cacheResource->GridPosition));
-        state.allianceRalliesHere =
-            wonder_popup::AllianceRalliesAt(game, user ? user->AllianceId : 0, own, kingdom);
-    }
-    const wonder_popup::Refusal refusal = wonder_popup::CheckRallyButtonStatus(state);
+    // A rally of the alliance aims at this wonder when it targets the wonder's own position.
+    const GridVector own =
+        _cacheResource ? KingdomsHandler::GetDisplayGridPosition(_cacheResource->GridPosition) : GridVector{};
+    const wonder_popup::Refusal refusal =
+        wonder_popup::RallyRefusal(Game::Instance(), _cacheResource.get(), own);
     if (refusal.title.empty()) return true;
     MiniWonderToast(Term(refusal.title), Term(refusal.text), "error_icon");
     return false;

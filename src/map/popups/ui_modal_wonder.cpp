@@ -229,6 +229,24 @@ bool AllianceRalliesAt(const Game& game, std::int64_t allianceId, GridVector dis
     return false;
 }
 
+Refusal RallyRefusal(const Game& game, const WonderCacheResource* wonder, GridVector displayTarget) {
+    const auto& user = game.m_User;
+    RallyState state;
+    state.hasWonder = wonder != nullptr;
+    state.hasHallOfWar = game.hasHallOfWarBuilding;
+    state.inAlliance = user && user->IsInAlliance();
+    const std::uint64_t player = user ? user->Id : 0;
+    state.leadsRally = game.OffensiveRallies().contains(player);
+    if (wonder) {
+        state.isProtected = wonder->Status == Status::Protected;
+        const auto kingdom =
+            static_cast<std::uint32_t>(KingdomsHandler::GetDisplayKingdomId(wonder->GridPosition));
+        state.allianceRalliesHere =
+            AllianceRalliesAt(game, user ? user->AllianceId : 0, displayTarget, kingdom);
+    }
+    return CheckRallyButtonStatus(state);
+}
+
 }  // namespace wonder_popup
 
 // ---- UIModalWonder
@@ -419,23 +437,8 @@ void UIModalWonder::UpdateTimer() {
 }
 
 bool UIModalWonder::CheckRallyButtonStatus() const {
-    const Game& game = Game::Instance();
-    const auto& user = game.m_User;
-    wonder_popup::RallyState state;
-    state.hasWonder = _cacheResource != nullptr;
-    state.hasHallOfWar = game.hasHallOfWarBuilding;
-    state.inAlliance = user && user->IsInAlliance();
-    const std::uint64_t player = user ? user->Id : 0;
-    state.leadsRally = game.OffensiveRallies().contains(player);
-    if (_cacheResource) {
-        state.isProtected = _cacheResource->Status == Status::Protected;
-        const GridVector centre = WarZone::GetCenterDisplayCoordinates();
-        const auto kingdom =
-            static_cast<std::uint32_t>(KingdomsHandler::GetDisplayKingdomId(_cacheResource->GridPosition));
-        state.allianceRalliesHere =
-            wonder_popup::AllianceRalliesAt(game, user ? user->AllianceId : 0, centre, kingdom);
-    }
-    const wonder_popup::Refusal refusal = wonder_popup::CheckRallyButtonStatus(state);
+    const wonder_popup::Refusal refusal = wonder_popup::RallyRefusal(Game::Instance(), _cacheResource.get(),
+                                                                     WarZone::GetCenterDisplayCoordinates());
     if (refusal.title.empty()) return true;
     WonderToast(Term(refusal.title), Term(refusal.text), "error_icon");
     return false;

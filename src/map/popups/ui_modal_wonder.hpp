@@ -75,6 +75,9 @@ Refusal CheckRallyButtonStatus(const RallyState& state);
 // A rally of the alliance aims at the target (display coordinates) in that display kingdom.
 bool AllianceRalliesAt(const Game& game, std::int64_t allianceId, GridVector displayTarget,
                        std::uint32_t displayKingdom);
+// The rally check of the player for `wonder` (none: allowed), whose rallies aim at `displayTarget`
+// in the wonder's display kingdom.
+Refusal RallyRefusal(const Game& game, const WonderCacheResource* wonder, GridVector displayTarget);
 
 // The toast of a tap on a disabled scout, rally or attack button.
 struct Warning {

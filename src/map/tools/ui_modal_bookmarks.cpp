@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "map/tools/map_bookmarks.hpp"
+#include "map/tools/map_tool_frame.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -159,13 +160,8 @@ void UIModalBookmarks::Open(GridVector position, std::string name, std::int32_t 
 
 SceneObject* UIModalBookmarks::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    root->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    SceneObject* frame = MakeRect("Frame", root, {960, 980}, {0, 0});
-    frame->AddComponent<Image>()->spriteName = "window_background";
-    auto* form = root->AddComponent<UIModalBookmarks>();
+    SceneObject* frame = nullptr;
+    auto* form = BuildMapToolFrame<UIModalBookmarks>(parent, {960, 980}, frame);
     form->_title = Weak<Text>(Label("Title", frame, {720, 80}, {0, 420}, 40));
     form->_close = Weak<Button>(MakeButton("Close", frame, {100, 100}, {410, 420}, "X"));
     form->_coordinates = Weak<Text>(Label("Coordinates", frame, {880, 60}, {0, 320}, 30));
@@ -202,7 +198,7 @@ SceneObject* UIModalBookmarks::Build(SceneObject& parent) {
     form->_status = Weak<Image>(Picture("Status", frame, {60, 60}, {370, -70}, "mark_x"));
     form->_confirm = Weak<ScaleButton>(
         MakeButton<ScaleButton>("Confirm", frame, {420, 110}, {0, -380}, TermKey{"Confirm"}, 32));
-    return root;
+    return &form->Object();
 }
 
 }  // namespace bluegray

@@ -8,6 +8,7 @@
 #include "foundation/engine/ports.hpp"
 #include "hud/ports/hud_map_port.hpp"
 #include "hud/ports/hud_map_tools.hpp"
+#include "map/tools/map_tool_frame.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
@@ -186,13 +187,8 @@ void UIModalGoToCoordinates::GoToCoordinates() {
 
 SceneObject* UIModalGoToCoordinates::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    root->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    SceneObject* frame = MakeRect("Frame", root, {960, 820}, {0, 0});
-    frame->AddComponent<Image>()->spriteName = "window_background";
-    auto* modal = root->AddComponent<UIModalGoToCoordinates>();
+    SceneObject* frame = nullptr;
+    auto* modal = BuildMapToolFrame<UIModalGoToCoordinates>(parent, {960, 820}, frame);
     Localize(Label("Title", frame, {720, 80}, {0, 340}, 40), "GoToCoordinates");
     modal->closeButton = Weak<Button>(MakeButton("Close", frame, {100, 100}, {410, 340}, "X"));
     const struct {
@@ -217,7 +213,7 @@ SceneObject* UIModalGoToCoordinates::Build(SceneObject& parent) {
     modal->pasteButton =
         Weak<Button>(MakeButton("Paste", frame, {380, 110}, {-210, -280}, TermKey{"Paste"}, 30));
     modal->goButton = Weak<Button>(MakeButton("Go", frame, {380, 110}, {210, -280}, TermKey{"GoTo"}, 30));
-    return root;
+    return &modal->Object();
 }
 
 }  // namespace bluegray

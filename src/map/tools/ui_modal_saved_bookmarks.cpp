@@ -9,6 +9,7 @@
 #include "items/ports/items_windows.hpp"
 #include "map/geometry/map_go_to.hpp"
 #include "map/tools/map_bookmarks.hpp"
+#include "map/tools/map_tool_frame.hpp"
 #include "map/tools/ui_modal_bookmarks.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
@@ -211,13 +212,8 @@ void UIModalSavedBookmarks::OnAddSlots() {
 
 SceneObject* UIModalSavedBookmarks::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    root->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    SceneObject* frame = MakeRect("Frame", root, {1040, 1560}, {0, 0});
-    frame->AddComponent<Image>()->spriteName = "window_background";
-    auto* list = root->AddComponent<UIModalSavedBookmarks>();
+    SceneObject* frame = nullptr;
+    auto* list = BuildMapToolFrame<UIModalSavedBookmarks>(parent, {1040, 1560}, frame);
     Localize(Label("Title", frame, {760, 80}, {0, 710}, 40), "BookmarkWindowTitle");
     list->_close = Weak<Button>(MakeButton("Close", frame, {100, 100}, {450, 710}, "X"));
 
@@ -246,7 +242,7 @@ SceneObject* UIModalSavedBookmarks::Build(SceneObject& parent) {
     list->_footer = Weak<SceneObject>(footer);
     list->_addButton =
         Weak<Button>(MakeButton("Add Slots", footer, {480, 110}, {0, 0}, TermKey{"BookmarkSlots"}, 30));
-    return root;
+    return &list->Object();
 }
 
 }  // namespace bluegray

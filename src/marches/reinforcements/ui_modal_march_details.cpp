@@ -24,6 +24,7 @@
 #include "ui/ports/items_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -131,15 +132,8 @@ void UIModalMarchDetails::ShowMarchSpeedUps() {
 
 SceneObject* UIModalMarchDetails::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalMarchDetails>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
-    Stretched("Background", root)->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    SceneObject* body = MakeRect("Body", root, {900, 600});
-    body->AddComponent<Image>()->spriteName = "popup_background";
+    SceneObject* body = nullptr;
+    auto* modal = BuildPopupFrame<UIModalMarchDetails>(parent, body, {900, 600});
     modal->userNameLabel = Weak<Text>(Label("User Name", body, {800, 60}, {0, 200}, 32));
     modal->destinationLabel = Weak<Text>(Label("Destination", body, {800, 50}, {0, 120}, 28));
     modal->timeLeftLabel = Weak<Text>(Label("Time Left", body, {800, 50}, {0, 50}, 28));
@@ -156,7 +150,7 @@ SceneObject* UIModalMarchDetails::Build(SceneObject& parent) {
     speedUp->onClick.AddListener([self] {
         if (UIModalMarchDetails* m = self.Get()) m->ShowMarchSpeedUps();
     });
-    return root;
+    return &modal->Object();
 }
 
 }  // namespace bluegray

@@ -33,6 +33,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -429,15 +430,8 @@ void UIModalIncomingMarchDetails::OnDisable() {
 
 SceneObject* UIModalIncomingMarchDetails::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalIncomingMarchDetails>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
-    Stretched("Background", root)->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    SceneObject* body = MakeRect("Body", root, {960, 1500});
-    body->AddComponent<Image>()->spriteName = "popup_background";
+    SceneObject* body = nullptr;
+    auto* modal = BuildPopupFrame<UIModalIncomingMarchDetails>(parent, body, {960, 1500});
     body->GetComponent<Image>()->color = Color{0.12f, 0.12f, 0.14f, 1};
     modal->_marchTypeIcon = Weak<Image>(Picture("March Type Icon", body, {90, 90}, {-400, 650}));
     Text* title = Label("Banner", body, {640, 110}, {0, 650}, 30);
@@ -468,7 +462,7 @@ SceneObject* UIModalIncomingMarchDetails::Build(SceneObject& parent) {
         if (UIModalIncomingMarchDetails* m = self.Get(); m != nullptr && ScreenManager::Find() != nullptr)
             ScreenManager::Find()->Hide(m);
     });
-    return root;
+    return &modal->Object();
 }
 
 }  // namespace bluegray

@@ -25,6 +25,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -111,16 +112,9 @@ void UIModalScout::OnScout() {
 
 SceneObject* UIModalScout::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalScout>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
     // The screen beneath is dimmed while the popup is up.
-    Stretched("Background", root)->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    SceneObject* body = MakeRect("Body", root, {900, 760});
-    body->AddComponent<Image>()->spriteName = "popup_background";
+    SceneObject* body = nullptr;
+    auto* modal = BuildPopupFrame<UIModalScout>(parent, body, {900, 760});
     Text* title = Label("Title", body, {700, 70}, {0, 310}, 40);
     title->alignment = Text::Alignment::Center;
     Localize(title, "Scout");
@@ -151,7 +145,7 @@ SceneObject* UIModalScout::Build(SceneObject& parent) {
     scout->onClick.AddListener([self] {
         if (UIModalScout* m = self.Get()) m->OnScout();
     });
-    return root;
+    return &modal->Object();
 }
 
 }  // namespace bluegray

@@ -4,6 +4,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "military/ui/ui_window_barracks.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -13,6 +14,7 @@
 #include "ui/ports/items_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_component_timer_progress.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::military::kit {
@@ -36,6 +38,17 @@ void OfferSpeedUpOfTraining() {
     }
     Ports::Get<ItemsPort>().SetSpeedupTimer(timer);
     screens->Show(items_screens::SpeedUps);
+}
+
+void AskSpeedUpOfTraining() {
+    const auto& held = Game::Instance().m_TrainTimer;
+    const bool upgrade = held && held->IsUpgrade;
+    UIWindowGeneralPopup::ShowGeneralWithCustomButtons(
+        [] { OfferSpeedUpOfTraining(); }, [] { HideCurrent(); },
+        texts::Term(upgrade ? "UpgradeTroopInProgress" : "TrainingInProgress"),
+        texts::Term(upgrade ? "UpgradeTroopInProgressSpeedUpCurrentTrain"
+                            : "TrainInProgressSpeedUpCurrentTrain"),
+        texts::Term("SpeedUp"), texts::Term("Wait"));
 }
 
 SceneObject* MakeScrolledList(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {

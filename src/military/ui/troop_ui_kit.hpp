@@ -35,6 +35,9 @@ void HideCurrent();
 // The OK of the "training in progress" question: the held training timer becomes the speed-up
 // screen's and that screen opens; without a held timer the question only closes.
 void OfferSpeedUpOfTraining();
+// The "training in progress" question of a train or upgrade asked while the barracks is busy, named
+// after what the held timer does (a training or an upgrade): speed it up, or wait.
+void AskSpeedUpOfTraining();
 
 // A vertical list that scrolls inside a frame of `size` at `at` (its rows are clipped to the
 // frame): the rows go into the returned content, which StackRows sizes.

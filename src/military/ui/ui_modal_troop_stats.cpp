@@ -19,6 +19,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/ui_component_dynamic_values_row.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -145,12 +146,8 @@ void UIModalTroopStats::Refresh() {
 }
 
 SceneObject* UIModalTroopStats::Build(SceneObject& parent) {
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalTroopStats>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
+    auto* modal = BuildPopupRoot<UIModalTroopStats>(parent);
+    SceneObject* root = &modal->Object();
     SceneObject* body = MakeRect("Body", root, {1000, 1500});
     body->AddComponent<Image>()->spriteName = "popup_background";
     modal->_troopName = Weak<Text>(Label("Name", body, {600, 60}, {100, 680}, 40));

@@ -24,6 +24,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -246,14 +247,7 @@ void UIModalUpgradeTroops::UpgradeTroops() {
     const std::uint32_t n = Amount();
     if (n == 0 || !_currentTroop || !_upgradeTroop) return;
     if (GameManager::isTrainingTroopsInProgress) {
-        const auto& held = Game::Instance().m_TrainTimer;
-        const bool upgrade = held && held->IsUpgrade;
-        UIWindowGeneralPopup::ShowGeneralWithCustomButtons(
-            [] { OfferSpeedUpOfTraining(); }, [] { HideCurrent(); },
-            texts::Term(upgrade ? "UpgradeTroopInProgress" : "TrainingInProgress"),
-            texts::Term(upgrade ? "UpgradeTroopInProgressSpeedUpCurrentTrain"
-                                : "TrainInProgressSpeedUpCurrentTrain"),
-            texts::Term("SpeedUp"), texts::Term("Wait"));
+        AskSpeedUpOfTraining();
         return;
     }
     TroopOperations::StartTrain(_upgradeTroop->Tier, _upgradeTroop->Type, n, 0, _currentTroop->Tier);
@@ -284,12 +278,8 @@ void UIModalUpgradeTroops::InstantUpgradeTroops() {
 }
 
 SceneObject* UIModalUpgradeTroops::Build(SceneObject& parent) {
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalUpgradeTroops>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
+    auto* modal = BuildPopupRoot<UIModalUpgradeTroops>(parent);
+    SceneObject* root = &modal->Object();
     SceneObject* body = MakeRect("Body", root, {1000, 1100});
     body->AddComponent<Image>()->spriteName = "popup_background";
     modal->_currentTroopItem =

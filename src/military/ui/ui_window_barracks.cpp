@@ -296,14 +296,7 @@ void UIBarracksBottomPopup::OnTrainButtonPressed() {
         Done();
         return;
     }
-    const auto& held = Game::Instance().m_TrainTimer;
-    const bool upgrade = held && held->IsUpgrade;
-    UIWindowGeneralPopup::ShowGeneralWithCustomButtons(
-        [] { OfferSpeedUpOfTraining(); }, [] { HideCurrent(); },
-        texts::Term(upgrade ? "UpgradeTroopInProgress" : "TrainingInProgress"),
-        texts::Term(upgrade ? "UpgradeTroopInProgressSpeedUpCurrentTrain"
-                            : "TrainInProgressSpeedUpCurrentTrain"),
-        texts::Term("SpeedUp"), texts::Term("Wait"));
+    AskSpeedUpOfTraining();
 }
 
 void UIBarracksBottomPopup::OnInstantTrainButtonPressed() {

@@ -21,6 +21,7 @@
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -195,15 +196,8 @@ void UIModalSetCountry::SetCountryCode(const std::string& code, bool isAlliance)
 
 SceneObject* UIModalSetCountry::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalSetCountry>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
-    Stretched("Background", root)->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    SceneObject* body = MakeRect("Body", root, {1000, 1500});
-    body->AddComponent<Image>()->spriteName = "popup_background";
+    SceneObject* body = nullptr;
+    auto* modal = BuildPopupFrame<UIModalSetCountry>(parent, body);
     Text* header = Label("Header", body, {760, 90}, {0, 680}, 42);
     header->alignment = Text::Alignment::Center;
     Localize(header, "SelectCountry");
@@ -214,7 +208,7 @@ SceneObject* UIModalSetCountry::Build(SceneObject& parent) {
     list->content = scroll->content;
     list->viewportHeight = kListHeight;
     modal->_scroller = Weak<RecyclingList>(list);
-    return root;
+    return &modal->Object();
 }
 
 }  // namespace bluegray

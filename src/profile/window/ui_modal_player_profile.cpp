@@ -23,6 +23,7 @@
 #include "profile/window/ui_modal_player_titles.hpp"
 #include "ui/ports/alliance_port.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -276,15 +277,8 @@ void UIModalPlayerProfile::Invite() {
 
 SceneObject* UIModalPlayerProfile::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalPlayerProfile>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
-    Stretched("Background", root)->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    SceneObject* body = MakeRect("Body", root, {1000, 1100});
-    body->AddComponent<Image>()->spriteName = "popup_background";
+    SceneObject* body = nullptr;
+    auto* modal = BuildPopupFrame<UIModalPlayerProfile>(parent, body, {1000, 1100});
     modal->_closeButton = Weak<Button>(MakeButton<ScaleButton>("Close", body, {100, 100}, {430, 480}, "X"));
     modal->_header = Weak<UIPlayerHeader>(UIPlayerHeader::Build(*body, 250));
     Button* alliance = MakeButton("Alliance", body, {800, 90}, {0, 0}, "", 30);
@@ -295,7 +289,7 @@ SceneObject* UIModalPlayerProfile::Build(SceneObject& parent) {
     SceneObject* titles = MakeRect("Titles", body, {900, 400}, {0, kTitlesTop - 200});
     titles->SetActive(false);
     modal->_titlesContainer = Weak<SceneObject>(titles);
-    return root;
+    return &modal->Object();
 }
 
 }  // namespace bluegray

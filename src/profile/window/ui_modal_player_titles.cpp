@@ -15,6 +15,7 @@
 #include "profile/vanity/profile_titles.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -133,22 +134,15 @@ void UIModalPlayerTitles::Open(const std::string& userName,
 
 SceneObject* UIModalPlayerTitles::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalPlayerTitles>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
-    Stretched("Background", root)->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    SceneObject* body = MakeRect("Body", root, {1000, 1500});
-    body->AddComponent<Image>()->spriteName = "popup_background";
+    SceneObject* body = nullptr;
+    auto* modal = BuildPopupFrame<UIModalPlayerTitles>(parent, body);
     Text* header = Label("Header", body, {760, 90}, {0, 680}, 42);
     header->alignment = Text::Alignment::Center;
     modal->_header = Weak<Text>(header);
     modal->_closeButton = Weak<Button>(MakeButton<ScaleButton>("Close", body, {100, 100}, {430, 680}, "X"));
     ScrollRect* scroll = MakeVerticalScroll("Titles", body, {940, 1240}, {0, -40}, 900);
     modal->_container = Weak<SceneObject>(&scroll->content.Get()->Object());
-    return root;
+    return &modal->Object();
 }
 
 }  // namespace bluegray

@@ -22,6 +22,7 @@
 #include "quests/collection/quest_refusal.hpp"
 #include "quests/collection/quest_requests.hpp"
 #include "quests/quest_pushes.hpp"
+#include "quests/ui/chest_claim_button.hpp"
 #include "quests/ui/missions_rules.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/widgets/tooltips.hpp"
@@ -113,17 +114,7 @@ void UIDailyTaskChest::Set() {
     if (Button* button = _button.Get()) {
         if (auto* trigger = button->Object().GetComponent<TooltipTrigger>())
             trigger->options.enabled = !_canCollect;
-        button->onClick.RemoveAllListeners();
-        Weak<UIDailyTaskChest> self(this);
-        if (_canCollect) {
-            button->onClick.AddListener([self] {
-                if (auto* chest = self.Get()) chest->CollectTaskReward();
-            });
-        } else {
-            button->onClick.AddListener([self] {
-                if (auto* chest = self.Get()) chest->ShowTooltip(true);
-            });
-        }
+        quests::SetChestClaimAction(*button, *this, _canCollect, &UIDailyTaskChest::CollectTaskReward);
     }
 }
 

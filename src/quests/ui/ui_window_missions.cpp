@@ -37,19 +37,6 @@ namespace {
 using missions::Row;
 using quests::QuestCollection;
 
-std::vector<std::shared_ptr<TimeBasedQuest>> MissionsOf(const GameManager& controller,
-                                                        TimeBasedQuestType kind) {
-    switch (kind) {
-        case TimeBasedQuestType::Alliance:
-            return controller.allianceQuests;
-        case TimeBasedQuestType::VIP:
-            return controller.vipQuests;
-        case TimeBasedQuestType::Daily:
-            break;
-    }
-    return controller.dailyQuests;
-}
-
 Clock::TimePoint RefreshDate(TimeBasedQuestType kind) {
     switch (kind) {
         case TimeBasedQuestType::Alliance:
@@ -240,7 +227,7 @@ void UIWindowMissions::SetMissions() {
             if (task) pool->GetPooledObject()->SetDailyTask(task);
     } else if (_isTimeBased) {
         _timeBasedQuestType = missions::KindOf(_selectedTab);
-        const auto list = MissionsOf(*controller, _timeBasedQuestType);
+        const auto list = quests::QuestPushes::Missions(*controller, _timeBasedQuestType);
         _missionsCount = static_cast<int>(list.size());
         if (Text* none = _noMissions.Get()) {
             none->text = texts::Term(missions::NoMissionsTerm(_selectedTab));

@@ -22,6 +22,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "services/metrics/metrics_manager.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -180,16 +181,8 @@ void UIModalRateApp::Close() {
 
 SceneObject* UIModalRateApp::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalRateApp>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
-    SceneObject* shade = Stretched("Background", root);
-    shade->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    SceneObject* body = MakeRect("Body", root, {960, 1240});
-    body->AddComponent<Image>()->spriteName = "popup_background";
+    SceneObject* body = nullptr;
+    auto* modal = BuildPopupFrame<UIModalRateApp>(parent, body, {960, 1240});
 
     Text* description = Label("Description", body, {840, 300}, {0, 400}, 36);
     description->alignment = Text::Alignment::Center;
@@ -223,7 +216,7 @@ SceneObject* UIModalRateApp::Build(SceneObject& parent) {
     auto* later = MakeButton<ScaleButton>("Later", body, {370, 120}, {195, -400}, TermKey{"RateMyAppLater"});
     modal->_maybeLaterButton = Weak<ScaleButton>(later);
     modal->_maybeLaterButtonLabel = Weak<Text>(Caption(later));
-    return root;
+    return &modal->Object();
 }
 
 }  // namespace bluegray

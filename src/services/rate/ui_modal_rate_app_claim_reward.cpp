@@ -10,6 +10,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "services/rate/rate_my_app.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -39,16 +40,8 @@ void UIModalRateAppClaimReward::OnClaim() {
 
 SceneObject* UIModalRateAppClaimReward::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalRateAppClaimReward>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
-    SceneObject* shade = Stretched("Background", root);
-    shade->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    SceneObject* body = MakeRect("Body", root, {900, 900});
-    body->AddComponent<Image>()->spriteName = "popup_background";
+    SceneObject* body = nullptr;
+    auto* modal = BuildPopupFrame<UIModalRateAppClaimReward>(parent, body, {900, 900});
     Text* title = Label("Title", body, {780, 100}, {0, 340}, 44);
     title->alignment = Text::Alignment::Center;
     modal->_title = Weak<Text>(title);
@@ -64,7 +57,7 @@ SceneObject* UIModalRateAppClaimReward::Build(SceneObject& parent) {
     auto* claim = MakeButton<ScaleButton>("Claim", body, {500, 130}, {0, -320}, TermKey{"Ok"});
     modal->_claimButton = Weak<ScaleButton>(claim);
     modal->_claimButtonLabel = Weak<Text>(Caption(claim));
-    return root;
+    return &modal->Object();
 }
 
 }  // namespace bluegray

@@ -24,6 +24,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/localized_text.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -194,16 +195,8 @@ void UIModalChoosePlayerSide::SetPlayerFortFlag() {
 
 SceneObject* UIModalChoosePlayerSide::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalChoosePlayerSide>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
-    SceneObject* shade = Stretched("Background", root);
-    shade->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    SceneObject* body = MakeRect("Body", root, {960, 1200});
-    body->AddComponent<Image>()->spriteName = "popup_background";
+    SceneObject* body = nullptr;
+    auto* modal = BuildPopupFrame<UIModalChoosePlayerSide>(parent, body, {960, 1200});
 
     Text* title = Label("Title", body, {760, 90}, {0, 520}, 44);
     title->alignment = Text::Alignment::Center;
@@ -234,7 +227,7 @@ SceneObject* UIModalChoosePlayerSide::Build(SceneObject& parent) {
     Picture("Gold", &getAndUse->Object(), {60, 60}, {-200, 0}, "gold_icon")->raycastTarget = false;
     modal->_getAndUseButton = Weak<Button>(getAndUse);
     modal->SetSide();
-    return root;
+    return &modal->Object();
 }
 
 }  // namespace bluegray::tutorial

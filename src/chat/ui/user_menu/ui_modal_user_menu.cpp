@@ -23,6 +23,7 @@
 #include "ui/ports/alliance_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -197,12 +198,8 @@ void UIModalUserMenu::Close() {
 
 SceneObject* UIModalUserMenu::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* menu = root->AddComponent<UIModalUserMenu>();
-    menu->layerPriority = LayerPriority::Popup;
-    menu->hideCurrent = false;
+    auto* menu = BuildPopupRoot<UIModalUserMenu>(parent);
+    SceneObject* root = &menu->Object();
     SceneObject* shade = Stretched("Background", root);
     shade->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
     SceneObject* body = MakeRect("Body", root, {900, 1000});

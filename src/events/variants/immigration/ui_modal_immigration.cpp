@@ -24,6 +24,7 @@
 #include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -181,12 +182,8 @@ void UIModalImmigration::ShowNotEnoughPassportsPopup() {
 
 SceneObject* UIModalImmigration::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalImmigration>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
+    auto* modal = BuildPopupRoot<UIModalImmigration>(parent);
+    SceneObject* root = &modal->Object();
     SceneObject* body = MakeRect("Body", root, {980, 1400});
     body->AddComponent<Image>()->color = Utils::HexToColor("2A241B");
     modal->_title = Weak<Text>(Label("Title", body, {820, 80}, {0, 630}, 40, Utils::HexToColor("FFCE54")));

@@ -3,10 +3,8 @@
 #pragma once
 
 #include "platform/scene/scene_object.hpp"
-#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
-#include "platform/widgets/rect_transform.hpp"
-#include "ui/screens/layer_priority.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -17,15 +15,7 @@ namespace bluegray {
 template <typename Modal>
 Modal* BuildReportPopupFrame(SceneObject& parent, SceneObject*& body) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(Modal::kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<Modal>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
-    Stretched("Background", root)->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    body = MakeRect("Body", root, {1000, 1500});
-    body->AddComponent<Image>()->spriteName = "popup_background";
+    auto* modal = BuildPopupFrame<Modal>(parent, body);
     Text* title = Label("Title", body, {760, 90}, {0, 680}, 44);
     title->alignment = Text::Alignment::Center;
     modal->_title = Weak<Text>(title);

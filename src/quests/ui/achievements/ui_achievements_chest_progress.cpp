@@ -20,6 +20,7 @@
 #include "quests/collection/quest_requests.hpp"
 #include "quests/ui/achievements/achievement_pulse.hpp"
 #include "quests/ui/achievements/achievements_modal_shared.hpp"
+#include "quests/ui/chest_claim_button.hpp"
 #include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/tooltips.hpp"
@@ -52,17 +53,8 @@ void UIAchievementsChestProgress::Set(std::shared_ptr<AchievementThreshold> achi
     ShowTooltip(false);
     achievements::SetPulse(_tweenScale.Get(), _canCollect);
     if (Button* button = _claimButton.Get()) {
-        button->onClick.RemoveAllListeners();
-        Weak<UIAchievementsChestProgress> self(this);
-        if (_canCollect) {
-            button->onClick.AddListener([self] {
-                if (auto* chest = self.Get()) chest->CollectThresholdReward();
-            });
-        } else {
-            button->onClick.AddListener([self] {
-                if (auto* chest = self.Get()) chest->ShowTooltip(true);
-            });
-        }
+        quests::SetChestClaimAction(*button, *this, _canCollect,
+                                    &UIAchievementsChestProgress::CollectThresholdReward);
     }
     SetMilestoneProgressBar(currentPointsForCategory, lastAchievementThresholdPoints,
                             threshold.ThresholdPoints);

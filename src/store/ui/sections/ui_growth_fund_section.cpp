@@ -8,21 +8,19 @@
 #include "core/game/game_manager_events.hpp"
 #include "events/ports/monster_names_port.hpp"
 #include "foundation/engine/ports.hpp"
-#include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
-#include "model/state/user.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "store/purchase/pack_purchase.hpp"
+#include "store/ui/sections/permanent_event_visits.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -137,19 +135,7 @@ void UIGrowthFundSection::OnDestroy() {
 }
 
 void UIGrowthFundSection::OnShown() {
-    const Game& game = Game::Instance();
-    if (game.m_User) {
-        const std::string key =
-            std::string(store::GrowthFunds::SectionName(_fund)) + "Event_" + std::to_string(game.m_User->Id);
-        Settings& settings = Settings::Instance();
-        if (!settings.HasKey(key)) {
-            settings.SetInt(key, 1);
-            settings.TrySave();
-            // The first visit clears the tab's dot.
-            if (ServiceLocator::Has<UIWindowStore>())
-                ServiceLocator::Get<UIWindowStore>()->HideNotification(StoreTab::PermanentEvents);
-        }
-    }
+    store::MarkPermanentEventVisited(store::GrowthFunds::SectionName(_fund));
     RefreshEvent();
     ScrollToFirstUnclaimedReward();
     if (_fund == store::GrowthFunds::Fund::Monster) {

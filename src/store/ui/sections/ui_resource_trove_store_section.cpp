@@ -15,17 +15,16 @@
 #include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
-#include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "store/manager/store_pack_refresh.hpp"
 #include "store/purchase/pack_purchase.hpp"
+#include "store/ui/sections/permanent_event_visits.hpp"
 #include "store/ui/sections/resource_trove_rules.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -144,17 +143,7 @@ void UIResourceTroveStoreSection::OnDestroy() {
 }
 
 void UIResourceTroveStoreSection::OnShown() {
-    const Game& game = Game::Instance();
-    if (game.m_User) {
-        const std::string key = std::string(SectionName) + "Event_" + std::to_string(game.m_User->Id);
-        Settings& settings = Settings::Instance();
-        if (!settings.HasKey(key)) {
-            settings.SetInt(key, 1);
-            settings.TrySave();
-            if (ServiceLocator::Has<UIWindowStore>())
-                ServiceLocator::Get<UIWindowStore>()->HideNotification(StoreTab::PermanentEvents);
-        }
-    }
+    store::MarkPermanentEventVisited(SectionName);
     RefreshEvent();
 }
 

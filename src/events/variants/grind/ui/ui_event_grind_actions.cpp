@@ -541,19 +541,10 @@ UIEventGrindActions* UIEventGrindActions::Build(SceneObject& row, bool alliance)
     }
 
     // The information pane over the panel, hidden until asked for.
-    SceneObject* information = Stretched("Information", bar);
-    auto* group = information->AddComponent<CanvasGroup>();
-    group->alpha = 0;
-    Image* pane = information->AddComponent<Image>();
-    pane->color = Utils::HexToColor("14110D");
-    actions->_informationBackgroundButton = Weak<Button>(information->AddComponent<Button>());
-    Text* label = Label("Text", information, {980, 200}, {}, 22);
-    label->enableAutoSizing = true;
-    label->fontSizeMin = 12;
-    label->fontSizeMax = 22;
-    actions->_informationLabel = Weak<Text>(label);
-    information->SetActive(false);
-    actions->_informationHolder = Weak<CanvasGroup>(group);
+    const event_information_panel::Parts information = event_information_panel::Build(bar, 200);
+    actions->_informationBackgroundButton = information.background;
+    actions->_informationLabel = information.label;
+    actions->_informationHolder = information.holder;
     bar->SetActive(true);
     return actions;
 }

@@ -11,6 +11,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -49,12 +50,8 @@ std::vector<UIEventKvkKingdomButtonListing*> UIModalEventJumpToKingdom::KingdomB
 
 SceneObject* UIModalEventJumpToKingdom::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalEventJumpToKingdom>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
+    auto* modal = BuildPopupRoot<UIModalEventJumpToKingdom>(parent);
+    SceneObject* root = &modal->Object();
     SceneObject* body = MakeRect("Body", root, {960, 640});
     body->AddComponent<Image>()->color = Utils::HexToColor("2A241B");
     Text* title = Label("Title", body, {760, 70}, {0, 260}, 34, Utils::HexToColor("FFCE54"));

@@ -106,20 +106,10 @@ UITasksEventActions* UITasksEventActions::Build(SceneObject& row) {
         Weak<UITasksEventPrizesStatus>(UITasksEventPrizesStatus::Build(*bar, 3, kTasksBarWidth));
 
     // The information pane over the header, hidden until asked for.
-    SceneObject* information = Stretched("Information", bar);
-    auto* group = information->AddComponent<CanvasGroup>();
-    group->alpha = 0;
-    Image* pane = information->AddComponent<Image>();
-    pane->color = Utils::HexToColor("14110D");
-    auto* hide = information->AddComponent<Button>();
-    actions->_informationBackgroundButton = Weak<Button>(hide);
-    Text* label = Label("Text", information, {980, 130}, {}, 22);
-    label->enableAutoSizing = true;
-    label->fontSizeMin = 12;
-    label->fontSizeMax = 22;
-    actions->_informationLabel = Weak<Text>(label);
-    information->SetActive(false);
-    actions->_informationHolder = Weak<CanvasGroup>(group);
+    const event_information_panel::Parts information = event_information_panel::Build(bar, 130);
+    actions->_informationBackgroundButton = information.background;
+    actions->_informationLabel = information.label;
+    actions->_informationHolder = information.holder;
     bar->SetActive(true);
     return actions;
 }

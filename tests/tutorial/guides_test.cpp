@@ -3,12 +3,10 @@
 // the guides' Set and close, the name search's time limit on the game clock, and a guided press
 // reaching the graph at frame end. The guides' rules that need no scene are in guide_tables_test.cpp.
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
 
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +19,6 @@
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
-#include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/main_thread_queue.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -31,6 +28,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "support/log_text_capture.hpp"
 #include "support/scoped_port.hpp"
 #include "tutorial/city/guide_actions.hpp"
 #include "tutorial/guides/ui_onboarding.hpp"
@@ -697,19 +695,6 @@ TEST_F(GuidesTest, TheTroopButtonIsArmedOnceTheListHasAnItem) {
 }
 
 // The log's lines while a test runs.
-class GuideLogCapture {
-  public:
-    GuideLogCapture() : sink_(std::make_shared<spdlog::sinks::ostream_sink_mt>(out_)) {
-        log::Get().sinks().push_back(sink_);
-    }
-    ~GuideLogCapture() { std::erase(log::Get().sinks(), sink_); }
-    std::string Text() const { return out_.str(); }
-
-  private:
-    std::ostringstream out_;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink_;
-};
-
 TEST_F(GuidesTest, TheCollectQuestPressWaitsForASecondQuestAndReportsInsideTheClick) {
     SceneObject* list = SceneObject::Create("Quest List");
     AddButton("Quest 1", list);
@@ -717,7 +702,7 @@ TEST_F(GuidesTest, TheCollectQuestPressWaitsForASecondQuestAndReportsInsideTheCl
         R"({"action": "WidgetButtonCollectQuest", "questsParent": "$target", "buttonPressed": "Pressed", "showCleanOnCollectQuest": false})");
     graph->SetVariable("target", Weak<SceneObject>(list));
     {
-        GuideLogCapture log;
+        testing::LogTextCapture log;
         graph->SetState("Armed");
         graph->Update();
         EXPECT_NE(log.Text().find("not enough children: 1 quest parent name: Quest List"), std::string::npos)

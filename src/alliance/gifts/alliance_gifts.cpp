@@ -93,7 +93,7 @@ void RefreshRewardTexts() {
     }
 }
 
-GiftLook LookOf(std::int32_t type, const JsonNode* configured) {
+GiftLook LookOf(std::int32_t type, const AllianceGiftItem* configured) {
     struct Known {
         std::int32_t type;
         const char* term;
@@ -125,7 +125,7 @@ GiftLook LookOf(std::int32_t type, const JsonNode* configured) {
                 known.icon != nullptr ? known.icon : "alliance_gift_type_" + std::to_string(type),
                 known.rarity};
     }
-    return {configured != nullptr ? json::Text(json::Member(*configured, "name")) : std::string(), {}, 0};
+    return {configured != nullptr ? configured->Name : std::string(), {}, 0};
 }
 
 const AllianceGiftItem* Definition(std::int32_t type) {
@@ -136,16 +136,14 @@ const AllianceGiftItem* Definition(std::int32_t type) {
 std::string GiftTitle(const AllianceGift& gift) {
     const AllianceGiftItem* definition = Definition(gift.Type);
     if (definition == nullptr) return {};
-    const GiftLook look = LookOf(gift.Type, &definition->Json.get());
+    const GiftLook look = LookOf(gift.Type, definition);
     if (gift.Type == 100) {
         std::string name = look.Name;
         GiftReplace(name, "{AMOUNT}", gift.Reward);
         return name + " " + gift.Reward + " " + texts::Term("Gold");
     }
     std::string points = texts::Term("OpenedGiftPoints");
-    GiftReplace(points, "{AMOUNT}",
-                Utils::FormatNumber(static_cast<std::int64_t>(
-                    json::UInt(json::Member(definition->Json.get(), "points"), "gift points"))));
+    GiftReplace(points, "{AMOUNT}", Utils::FormatNumber(static_cast<std::int64_t>(definition->Points)));
     return look.Name + " " + points;
 }
 

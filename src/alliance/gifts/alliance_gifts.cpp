@@ -151,8 +151,14 @@ std::string PurchaserLine(const AllianceGift& gift) {
     if (gift.PackId == -1) return {};
     const auto& packs = Game::Instance().m_storePacksInfo;
     const StorePackInfo* pack = nullptr;
+    // Each pack is read without keeping its tree: the store keeps thousands of them as their text.
     for (const auto& info : packs) {
-        if (info && json::Int(json::Member(info->Json.get(), "internalId"), "internalId") == gift.PackId) {
+        if (!info) continue;
+        bool match = false;
+        info->Json.Peek([&](const JsonNode& json) {
+            match = json::Int(json::Member(json, "internalId"), "internalId") == gift.PackId;
+        });
+        if (match) {
             pack = info.get();
             break;
         }
@@ -161,9 +167,13 @@ std::string PurchaserLine(const AllianceGift& gift) {
     const std::string customer = Utils::EscapeRichText(gift.PlayerName);
     std::string backup = texts::Term("AllianceGiftShowCustomerBackup");
     GiftReplace(backup, "{CUSTOMER_NAME}", customer);
-    const std::string packName = json::Text(json::Member(pack->Json.get(), "packName"));
+    std::string packName;
+    std::string bundle;
+    pack->Json.Peek([&](const JsonNode& json) {
+        packName = json::Text(json::Member(json, "packName"));
+        bundle = json::Text(json::Member(json, "bundleName"));
+    });
     if (packName.empty()) return backup;
-    const std::string bundle = json::Text(json::Member(pack->Json.get(), "bundleName"));
     Localization& terms = Localization::Instance();
     std::string titleTerm = bundle + "Title";
     if (!terms.Has(titleTerm)) {

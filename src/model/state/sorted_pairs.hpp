@@ -117,7 +117,8 @@ template <typename T>
 class HeapOptional {
   public:
     HeapOptional() = default;
-    HeapOptional(const HeapOptional& other) : value_(other.value_ ? std::make_unique<T>(*other.value_) : nullptr) {}
+    HeapOptional(const HeapOptional& other)
+        : value_(other.value_ ? std::make_unique<T>(*other.value_) : nullptr) {}
     HeapOptional(HeapOptional&&) noexcept = default;
     HeapOptional& operator=(const HeapOptional& other) {
         if (this != &other) value_ = other.value_ ? std::make_unique<T>(*other.value_) : nullptr;

@@ -85,19 +85,22 @@ inline std::string GeneratedItem(int id) {
     return out;
 }
 
-// How the commanders' table grows with the world: by default a few hundred commanders of 40 levels,
-// 6 skills and 2 talents each at scale 1 (a small share of the document); a live world's commanders
-// carry 60 levels, some 30 skills of 10 levels with their prerequisites, 4 talents of 10 levels and
-// 5 ranks, and are many, so that theirs is the largest table.
+// How the tables grow with the world: by default a few hundred commanders of 40 levels, 6 skills and
+// 2 talents each at scale 1 (a small share of the document); a live world's commanders carry 60
+// levels, some 30 skills of 10 levels with their prerequisites, 4 talents of 10 levels and 5 ranks,
+// and are many, so that theirs is the largest table. A live world also gathers more of what its
+// seasons add (equipment and supplies, alliance researches and gifts, store packs, chapters,
+// kingdoms): `worldTables` times as many of those as the default shape has at the same scale.
 struct ConfigurationShape {
     int commanders = 400;  // at scale 1
     bool liveCommanders = false;
+    int worldTables = 1;
 };
 
-// The shape of a live world: hundreds of commanders at a few megabytes, their table about 70 % of
-// the document.
+// The shape of a live world: hundreds of commanders at a few megabytes, their table about half of
+// the document and the largest, the tables its seasons add about a quarter.
 inline ConfigurationShape LiveWorldShape() {
-    return ConfigurationShape{4000, true};
+    return ConfigurationShape{4000, true, 4};
 }
 
 // A commander's country, rarity and specialisation, then its `maxLevel` levels.
@@ -181,6 +184,8 @@ inline std::string LiveCommander(int c) {
 // Shaped like a production document (see above). `scale` 1 gives about 25 MB of the default shape.
 inline std::string GenerateConfiguration(double scale, const ConfigurationShape& shape = {}) {
     const auto n = [scale](int count) { return std::max(1, static_cast<int>(count * scale)); };
+    // The tables a live world's seasons add to (see ConfigurationShape).
+    const auto w = [&](int count) { return n(count * shape.worldTables); };
     const int items = n(90000);
     std::string doc = "{";
     doc += R"("gameItems":)" +
@@ -193,14 +198,14 @@ inline std::string GenerateConfiguration(double scale, const ConfigurationShape&
     doc += R"(,"allianceStoreItems":)" +
            ObjectOf(
                n(2000), [](int i) { return Number(100 + 10 * (i % 20)); }, kFirstGeneratedItem);
-    doc += R"(,"storePacks":)" + ObjectOf(n(8000), [](int i) {
+    doc += R"(,"storePacks":)" + ObjectOf(w(8000), [](int i) {
                return R"({"internalId":)" + Number(i) +
                       R"(,"bundleName":"bundle","specialTitle":"Pack","gold":1200,"tab":"Featured",)"
                       R"("items":[{"id":)" +
                       Number(kFirstGeneratedItem + i % 1000) + R"(,"amount":3},{"id":)" +
                       Number(kFirstGeneratedItem + 1 + i % 1000) + R"(,"amount":1}]})";
            });
-    doc += R"(,"storePacksExternalIds":)" + ArrayOf(n(8000), [](int i) {
+    doc += R"(,"storePacksExternalIds":)" + ArrayOf(w(8000), [](int i) {
                return R"({"android":"com.example.pack)" + Number(i) + R"(","internalId":)" + Number(i) + "}";
            });
     // Buildings: 17 kinds of 40 levels each.
@@ -225,7 +230,7 @@ inline std::string GenerateConfiguration(double scale, const ConfigurationShape&
                                      71, [&](int) { return ObjectOf(20, researchLevel, 1); }, 1);
     doc += R"(,"researchesMaxLevel":)" + ObjectOf(
                                              71, [](int) { return std::string("20"); }, 1);
-    doc += R"(,"allianceResearches":)" + ObjectOf(n(600), [](int r) {
+    doc += R"(,"allianceResearches":)" + ObjectOf(w(600), [](int r) {
                return ObjectOf(
                    10,
                    [r](int i) {
@@ -249,7 +254,7 @@ inline std::string GenerateConfiguration(double scale, const ConfigurationShape&
     };
     doc += R"(,"heroEquipment":)" + ObjectOf(20, [&](int group) {
                return ObjectOf(
-                   n(200),
+                   w(200),
                    [&](int i) {
                        const int id = 1 + group * 1000 + i;
                        return R"({"id":)" + Number(id) + R"(,"name":"piece)" + Number(id) +
@@ -260,7 +265,7 @@ inline std::string GenerateConfiguration(double scale, const ConfigurationShape&
                    1 + group * 1000);
            });
     doc += R"(,"supplies":)" + ObjectOf(
-                                   n(2000),
+                                   w(2000),
                                    [&](int i) {
                                        return R"({"id":)" + Number(1 + i) + R"(,"name":"supply)" +
                                               Number(1 + i) +
@@ -270,7 +275,7 @@ inline std::string GenerateConfiguration(double scale, const ConfigurationShape&
                                    1);
     doc += R"(,"chapters":)" +
            ObjectOf(
-               n(200),
+               w(200),
                [](int) {
                    return R"({"tasks":)" +
                           ArrayOf(20,
@@ -366,7 +371,7 @@ inline std::string GenerateConfiguration(double scale, const ConfigurationShape&
                                         },
                                         1);
     doc += R"(,"kingdoms":)" + ObjectOf(
-                                   n(4000),
+                                   w(4000),
                                    [](int k) {
                                        return R"({"displayedId":)" + Number(35 + k) + R"(,"name":"Kingdom )" +
                                               Number(k) + R"("})";
@@ -382,7 +387,7 @@ inline std::string GenerateConfiguration(double scale, const ConfigurationShape&
                       Number(1 + i % 10) + R"(,"position":)" + Number(i + 1) + "}";
            });
     doc += R"(,"allianceGifts":)" + ObjectOf(
-                                        n(3000),
+                                        w(3000),
                                         [](int i) {
                                             return R"({"name":"Gift )" + Number(i) + R"(","points":)" +
                                                    Number(20 * (1 + i % 20)) + R"(,"level":)" +

@@ -5,8 +5,8 @@
 // its memory when it ends (--memory-report). Printed: the peak at each size, the marginal cost ((peak at 10
 // MB - peak at 4 MB) / (10 MB - 4 MB) in bytes per byte of configuration; goal: at most 4) and the same of
 // the settled figure (goal: at most 3), the load's transient (peak minus settled; goal: at most the
-// configuration's size), each table's size and what its reader keeps per byte of the text of the
-// tables it reads (goal: at most 1), and each
+// configuration's size), each table's size and what its readers keep per byte of the text of the
+// tables they read (goal: at most 1), and each
 // domain's share of the heap, what its module install, its readers of the configuration and of the
 // login, its pushes and the screens built of it keep, at each size and at the margin, so that what a
 // domain holds beyond the login's readers shows.
@@ -140,36 +140,47 @@ std::map<std::string, double> ByOwner(const ProgramMemory& m) {
     return owners;
 }
 
-// The domain that reads each table of the generated configuration into its records; the shared
-// tables' loader ("model") reads the others.
-std::string TableReader(const std::string& table) {
-    static const std::map<std::string, std::string> readers = {
-        {"commanders", "commanders"}, {"gameItems", "items"},
-        {"storeItems", "items"},      {"allianceStoreItems", "items"},
-        {"vipShop", "items"},         {"newMonsters", "map"},
-        {"newForts", "map"},          {"resourceTiles", "map"},
-        {"wonders", "map"},           {"wonderTilesPerKingdomType", "map"},
-        {"newKingdomTitles", "map"},
+// The domains that read each table of the generated configuration into their records (most tables
+// one); the shared tables' loader ("model") reads those no domain names. The city builds its
+// requirements from the buildings' and the researches' levels, the military its research table and
+// troop catalogue.
+std::vector<std::string> TableReaders(const std::string& table) {
+    static const std::map<std::string, std::vector<std::string>> readers = {
+        {"commanders", {"commanders"}}, {"gameItems", {"items"}},
+        {"storeItems", {"items"}},      {"allianceStoreItems", {"items"}},
+        {"vipShop", {"items"}},         {"newMonsters", {"map"}},
+        {"newForts", {"map"}},          {"resourceTiles", {"map"}},
+        {"wonders", {"map"}},           {"wonderTilesPerKingdomType", {"map"}},
+        {"newKingdomTitles", {"map"}},  {"buildings", {"city"}},
+        {"instantBuild", {"city"}},     {"researches", {"city", "military"}},
+        {"troops", {"military"}},
     };
     const auto found = readers.find(table);
-    return found == readers.end() ? "model" : found->second;
+    return found == readers.end() ? std::vector<std::string>{"model"} : found->second;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : "+") + name;
+    return out;
 }
 
 void PrintTables(benchmark::State& state, const ProgramMemory& small, const ProgramMemory& large,
                  const std::vector<std::pair<std::string, std::size_t>>& smallTables,
                  const std::vector<std::pair<std::string, std::size_t>>& largeTables) {
     std::map<std::string, double> smallText, largeText;
+    // A table that several domains read counts in the text of each.
     for (const auto& [table, bytes] : smallTables)
-        smallText[TableReader(table)] += static_cast<double>(bytes);
+        for (const std::string& reader : TableReaders(table)) smallText[reader] += static_cast<double>(bytes);
     for (const auto& [table, bytes] : largeTables)
-        largeText[TableReader(table)] += static_cast<double>(bytes);
+        for (const std::string& reader : TableReaders(table)) largeText[reader] += static_cast<double>(bytes);
     std::vector<std::pair<std::string, std::size_t>> bySize = largeTables;
     std::sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     std::printf("  %-26s %10s %-10s\n", "table", "MB at 10", "read by");
     for (const auto& [table, bytes] : bySize) {
         if (static_cast<double>(bytes) < 0.05 * kMB) continue;
         std::printf("  %-26s %10.2f %-10s\n", table.c_str(), static_cast<double>(bytes) / kMB,
-                    TableReader(table).c_str());
+                    Joined(TableReaders(table)).c_str());
     }
     const auto config = [](const ProgramMemory& m, const std::string& owner) {
         const auto found = m.shares.find({owner, "config"});

@@ -209,7 +209,7 @@ void AllianceAnswers::LaunchJoinAllianceOrAllianceWindow() {
 std::optional<AllianceGiftLook> AllianceAnswers::GiftLook(std::int32_t giftId) const {
     const AllianceGiftItem* definition = alliance_gifts::Definition(giftId);
     if (definition == nullptr) return std::nullopt;
-    const alliance_gifts::GiftLook look = alliance_gifts::LookOf(giftId, &definition->Json.get());
+    const alliance_gifts::GiftLook look = alliance_gifts::LookOf(giftId, definition);
     return AllianceGiftLook{look.Name, look.Icon, static_cast<ItemRarity>(look.Rarity)};
 }
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/config/queue_timer.hpp"
@@ -81,6 +83,50 @@ TEST_F(CommanderItemsTest, ADefinitionReadsItsKeysWithTheirDefaults) {
     EXPECT_EQ(supply.Duration, 60);
     EXPECT_EQ(supply.Rarity, ItemRarity{0});  // a rarity that is no number reads as 0 (logged)
     EXPECT_EQ(supply.GetFrameSpriteName(), "frame-talent-none");
+}
+
+// A level's bonuses are held in place when there is one and in a block of their own when there are
+// more: each shape reads back whole, in document order, through copies and moves.
+TEST_F(CommanderItemsTest, ALevelKeepsEveryBonusThroughCopiesAndMoves) {
+    using Bonuses = std::vector<std::pair<std::int32_t, float>>;
+    struct Case {
+        const char* what;
+        const char* level;
+        bool present;
+        Bonuses bonuses;
+    };
+    const Case cases[] = {
+        {"no bonuses key", R"({"time": 5})", false, {}},
+        {"bonuses not an object", R"({"bonuses": [1, 2]})", false, {}},
+        {"an empty object", R"({"bonuses": {}})", true, {}},
+        {"one bonus", R"({"bonuses": {"19": 3.5}})", true, {{19, 3.5f}}},
+        {"two, in document order", R"({"bonuses": {"9": 4, "5": 10}})", true, {{9, 4.0f}, {5, 10.0f}}},
+        {"a bad key among three",
+         R"({"bonuses": {"7": 1, "x": 2, "-3": 0.25, "8": 9}})",
+         true,
+         {{7, 1.0f}, {-3, 0.25f}, {8, 9.0f}}},
+    };
+    for (const Case& c : cases) {
+        const CommanderItemLevel read(boost::json::parse(c.level));
+        CommanderItemLevel copy = read;
+        CommanderItemLevel moved = std::move(copy);
+        CommanderItemLevel assigned;
+        assigned = moved;
+        assigned = read;  // over one that holds the same shape
+        const CommanderItemLevel* levels[] = {&read, &moved, &assigned};
+        for (const CommanderItemLevel* level : levels) {
+            EXPECT_EQ(static_cast<bool>(level->BonusesList), c.present) << c.what;
+            EXPECT_EQ(Bonuses(*level->BonusesList), c.bonuses) << c.what;
+            EXPECT_EQ(level->BonusesList->size(), c.bonuses.size()) << c.what;
+        }
+    }
+    // A level of many bonuses assigned over one of a single bonus, and back.
+    CommanderItemLevel one(boost::json::parse(R"({"bonuses": {"1": 2}})"));
+    const CommanderItemLevel many(boost::json::parse(R"({"bonuses": {"1": 2, "3": 4, "5": 6}})"));
+    one = many;
+    EXPECT_EQ(Bonuses(*one.BonusesList), (Bonuses{{1, 2.0f}, {3, 4.0f}, {5, 6.0f}}));
+    one = CommanderItemLevel(boost::json::parse(R"({"bonuses": {"8": 1}})"));
+    EXPECT_EQ(Bonuses(*one.BonusesList), (Bonuses{{8, 1.0f}}));
 }
 
 TEST_F(CommanderItemsTest, TheLevelLookupsAndTheirSumsStopAtTheTopLevel) {

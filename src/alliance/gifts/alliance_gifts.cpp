@@ -93,7 +93,7 @@ void RefreshRewardTexts() {
     }
 }
 
-GiftLook LookOf(std::int32_t type, const JsonNode* configured) {
+GiftLook LookOf(std::int32_t type, const AllianceGiftItem* configured) {
     struct Known {
         std::int32_t type;
         const char* term;
@@ -125,7 +125,7 @@ GiftLook LookOf(std::int32_t type, const JsonNode* configured) {
                 known.icon != nullptr ? known.icon : "alliance_gift_type_" + std::to_string(type),
                 known.rarity};
     }
-    return {configured != nullptr ? json::Text(json::Member(*configured, "name")) : std::string(), {}, 0};
+    return {configured != nullptr ? configured->Name : std::string(), {}, 0};
 }
 
 const AllianceGiftItem* Definition(std::int32_t type) {
@@ -136,16 +136,14 @@ const AllianceGiftItem* Definition(std::int32_t type) {
 std::string GiftTitle(const AllianceGift& gift) {
     const AllianceGiftItem* definition = Definition(gift.Type);
     if (definition == nullptr) return {};
-    const GiftLook look = LookOf(gift.Type, &definition->Json.get());
+    const GiftLook look = LookOf(gift.Type, definition);
     if (gift.Type == 100) {
         std::string name = look.Name;
         GiftReplace(name, "{AMOUNT}", gift.Reward);
         return name + " " + gift.Reward + " " + texts::Term("Gold");
     }
     std::string points = texts::Term("OpenedGiftPoints");
-    GiftReplace(points, "{AMOUNT}",
-                Utils::FormatNumber(static_cast<std::int64_t>(
-                    json::UInt(json::Member(definition->Json.get(), "points"), "gift points"))));
+    GiftReplace(points, "{AMOUNT}", Utils::FormatNumber(static_cast<std::int64_t>(definition->Points)));
     return look.Name + " " + points;
 }
 
@@ -153,8 +151,14 @@ std::string PurchaserLine(const AllianceGift& gift) {
     if (gift.PackId == -1) return {};
     const auto& packs = Game::Instance().m_storePacksInfo;
     const StorePackInfo* pack = nullptr;
+    // Each pack is read without keeping its tree: the store keeps thousands of them as their text.
     for (const auto& info : packs) {
-        if (info && json::Int(json::Member(info->Json.get(), "internalId"), "internalId") == gift.PackId) {
+        if (!info) continue;
+        bool match = false;
+        info->Json.Peek([&](const JsonNode& json) {
+            match = json::Int(json::Member(json, "internalId"), "internalId") == gift.PackId;
+        });
+        if (match) {
             pack = info.get();
             break;
         }
@@ -163,9 +167,13 @@ std::string PurchaserLine(const AllianceGift& gift) {
     const std::string customer = Utils::EscapeRichText(gift.PlayerName);
     std::string backup = texts::Term("AllianceGiftShowCustomerBackup");
     GiftReplace(backup, "{CUSTOMER_NAME}", customer);
-    const std::string packName = json::Text(json::Member(pack->Json.get(), "packName"));
+    std::string packName;
+    std::string bundle;
+    pack->Json.Peek([&](const JsonNode& json) {
+        packName = json::Text(json::Member(json, "packName"));
+        bundle = json::Text(json::Member(json, "bundleName"));
+    });
     if (packName.empty()) return backup;
-    const std::string bundle = json::Text(json::Member(pack->Json.get(), "bundleName"));
     Localization& terms = Localization::Instance();
     std::string titleTerm = bundle + "Title";
     if (!terms.Has(titleTerm)) {

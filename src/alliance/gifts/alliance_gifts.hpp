@@ -37,7 +37,7 @@ struct GiftLook {
     std::string Icon;
     std::int32_t Rarity = 0;  // ItemRarity: Common 1 .. Legendary 4
 };
-GiftLook LookOf(std::int32_t type, const JsonNode* configured);
+GiftLook LookOf(std::int32_t type, const AllianceGiftItem* configured);
 // The definition of the gift's type, or none.
 const AllianceGiftItem* Definition(std::int32_t type);
 // What a row shows: its title, the purchaser line and the status text ("" while it counts down).

@@ -211,8 +211,7 @@ void UIComponentAllianceGift::Set(std::shared_ptr<AllianceGift> allianceGift) {
     if (const AllianceGiftItem* definition = alliance_gifts::Definition(gift.Type)) {
         views::SetText(_title, alliance_gifts::GiftTitle(gift));
         views::SetText(_purchasedBy, alliance_gifts::PurchaserLine(gift));
-        if (Image* icon = _icon.Get())
-            icon->spriteName = alliance_gifts::LookOf(gift.Type, &definition->Json.get()).Icon;
+        if (Image* icon = _icon.Get()) icon->spriteName = alliance_gifts::LookOf(gift.Type, definition).Icon;
     }
     if (gift.IsCollected) SetCollected();
     if (gift.IsExpired) SetExpired();

@@ -336,14 +336,13 @@ void UIEventRequirementListing::DisplayReward(const JsonNode& entry, bool isLock
         const auto found = Game::AllianceGifts.find(tj::Int(tj::Member(entry, "type"), "prize gift type"));
         if (found == Game::AllianceGifts.end() || !found->second) return;  // an unknown gift: an empty cell
         const AllianceGiftItem& giftItem = *found->second;
-        const JsonNode& json = *giftItem.Json;
-        const std::string icon = tj::Text(tj::Member(json, "icon"));
-        const std::int32_t rarity = tj::Int(tj::Member(json, "rarity"), "gift rarity");
+        const std::string& icon = giftItem.Icon;
+        const std::int32_t rarity = giftItem.Rarity;
         if (giftItem.Type == 100)
             itemCell->SetDataForItemsWithNoId(Utils::FormatNumber(amount), 1, icon, rarity, false, {}, true);
         else
-            itemCell->SetDataForItemsWithNoId(Utils::EscapeRichText(tj::Text(tj::Member(json, "name"))),
-                                              amount, icon, rarity, false, {}, true);
+            itemCell->SetDataForItemsWithNoId(Utils::EscapeRichText(giftItem.Name), amount, icon, rarity,
+                                              false, {}, true);
         return;
     }
     ItemModel line;

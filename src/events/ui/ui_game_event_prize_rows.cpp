@@ -49,7 +49,7 @@ const AllianceGiftItem* PrizeRowGift(std::int32_t type) {
 }
 
 PrizeRowLook PrizeRowGiftLook(const AllianceGiftItem& gift) {
-    return {tj::Text(tj::Member(*gift.Json, "name")), tj::Text(tj::Member(*gift.Json, "icon"))};
+    return {gift.Name, gift.Icon};
 }
 
 void PrizeRowSetText(const Weak<WidgetLabel>& label, const std::string& text) {

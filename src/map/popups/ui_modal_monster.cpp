@@ -63,14 +63,11 @@ std::string MonsterPopupFortTitle(const monster_popup::Target& target) {
 std::optional<monster_popup::RewardCell> MonsterPopupGiftOfLevel(std::int32_t level) {
     std::optional<std::int32_t> chosen;
     for (const auto& [type, gift] : Game::AllianceGifts) {
-        if (!gift ||
-            tolerant_json::Int(tolerant_json::Member(*gift->Json, "level"), "alliance gift level") != level)
-            continue;
+        if (!gift || gift->Level != level) continue;
         if (!chosen || type < *chosen) chosen = type;
     }
     if (!chosen) return std::nullopt;
-    std::string icon =
-        tolerant_json::Text(tolerant_json::Member(*Game::AllianceGifts.at(*chosen)->Json, "icon"));
+    std::string icon = Game::AllianceGifts.at(*chosen)->Icon;
     if (icon.empty()) icon = fmt::format("alliance_gift_type_{}", *chosen);
     return monster_popup::RewardCell{nullptr, Term("AllianceGift"), std::move(icon)};
 }

@@ -91,8 +91,8 @@ CommanderItemLevel::CommanderItemLevel(const JsonNode& json)
       Duration(Int(Member(json, "duration"), "a commander item level's duration")) {
     const JsonNode* bonuses = Member(json, "bonuses");
     if (bonuses == nullptr || !bonuses->is_object()) return;
-    BonusesList.emplace();
-    BonusesList->reserve(bonuses->get_object().size());
+    std::vector<CommanderLevelBonuses::Bonus> list;
+    list.reserve(bonuses->get_object().size());
     for (const auto& [id, value] : bonuses->get_object()) {
         const auto type = BonusId(id);
         if (!type) {
@@ -100,8 +100,62 @@ CommanderItemLevel::CommanderItemLevel(const JsonNode& json)
                       std::string_view(id));
             continue;
         }
-        BonusesList->emplace_back(*type, Float(&value, "a commander item bonus"));
+        list.emplace_back(*type, Float(&value, "a commander item bonus"));
     }
+    BonusesList = CommanderLevelBonuses(list);
+}
+
+CommanderLevelBonuses::CommanderLevelBonuses(const std::vector<Bonus>& bonuses)
+    : count_(static_cast<std::uint32_t>(bonuses.size())), present_(true) {
+    if (count_ > 1) {
+        many_ = new Bonus[count_];
+        std::copy(bonuses.begin(), bonuses.end(), many_);
+    } else if (count_ == 1) {
+        one_ = bonuses.front();
+    }
+}
+
+CommanderLevelBonuses::CommanderLevelBonuses(const CommanderLevelBonuses& other)
+    : count_(other.count_), present_(other.present_) {
+    if (count_ > 1) {
+        many_ = new Bonus[count_];
+        std::copy(other.many_, other.many_ + count_, many_);
+    } else {
+        one_ = other.one_;
+    }
+}
+
+CommanderLevelBonuses::CommanderLevelBonuses(CommanderLevelBonuses&& other) noexcept {
+    swap(other);
+}
+
+CommanderLevelBonuses& CommanderLevelBonuses::operator=(CommanderLevelBonuses other) noexcept {
+    swap(other);
+    return *this;
+}
+
+CommanderLevelBonuses::~CommanderLevelBonuses() {
+    if (count_ > 1) delete[] many_;
+}
+
+void CommanderLevelBonuses::swap(CommanderLevelBonuses& other) noexcept {
+    // The union is swapped as whichever member each side holds.
+    using Held = std::pair<Bonus, Bonus*>;
+    const auto take = [](const CommanderLevelBonuses& from) {
+        return from.count_ > 1 ? Held{Bonus{}, from.many_} : Held{from.one_, nullptr};
+    };
+    const auto put = [](CommanderLevelBonuses& to, const Held& held) {
+        if (to.count_ > 1)
+            to.many_ = held.second;
+        else
+            to.one_ = held.first;
+    };
+    const auto mine = take(*this);
+    const auto theirs = take(other);
+    std::swap(count_, other.count_);
+    std::swap(present_, other.present_);
+    put(*this, theirs);
+    put(other, mine);
 }
 
 CommanderItem::CommanderItem(const JsonNode& json)
@@ -209,7 +263,6 @@ float CommanderItem::WeightOf(const CommanderItem& item, std::int32_t level,
 EquipmentItem::EquipmentItem(const JsonNode& json)
     : CommanderItem(json),
       ItemType(Text(Member(json, "type"))),
-      ItemGroup(Text(Member(json, "group"))),
       Set(Int(Member(json, "set"), "an equipment's set")) {
     std::transform(ItemType.begin(), ItemType.end(), ItemType.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

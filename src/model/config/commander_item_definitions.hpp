@@ -13,6 +13,8 @@
 // - Numbers are read tolerantly; a bad value is logged and read as 0.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -31,6 +33,65 @@ enum class ItemRarity : std::int32_t;
 
 class CommanderPurpose;
 
+// The bonuses of one level, (bonus type, percentage) in configuration order, or none when the level
+// has no "bonuses" object (an empty object gives an empty list). Reads like an optional list; one
+// bonus, the common case, is held in place, more in one block of their own, so that the thousands of
+// levels of a live world's equipment take a few words each.
+class CommanderLevelBonuses {
+  public:
+    using Bonus = std::pair<std::int32_t, float>;
+    // The bonuses as read: a range that converts to a list.
+    class View {
+      public:
+        View(const Bonus* first, std::size_t count) : first_(first), count_(count) {}
+        const Bonus* begin() const { return first_; }
+        const Bonus* end() const { return first_ + count_; }
+        std::size_t size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+        const Bonus& operator[](std::size_t i) const { return first_[i]; }
+        operator std::vector<Bonus>() const {
+            return {begin(), end()};
+        }  // NOLINT(google-explicit-constructor)
+        friend bool operator==(const View& a, const std::vector<Bonus>& b) {
+            return std::equal(a.begin(), a.end(), b.begin(), b.end());
+        }
+
+      private:
+        const Bonus* first_;
+        std::size_t count_;
+    };
+
+    // None.
+    CommanderLevelBonuses() = default;
+    // These, present (also when empty).
+    explicit CommanderLevelBonuses(const std::vector<Bonus>& bonuses);
+    CommanderLevelBonuses(const CommanderLevelBonuses& other);
+    CommanderLevelBonuses(CommanderLevelBonuses&& other) noexcept;
+    CommanderLevelBonuses& operator=(CommanderLevelBonuses other) noexcept;
+    ~CommanderLevelBonuses();
+
+    bool has_value() const { return present_; }
+    explicit operator bool() const { return present_; }
+    // The bonuses (empty when none).
+    View operator*() const { return {data(), count_}; }
+    struct Arrow {
+        View view;
+        const View* operator->() const { return &view; }
+    };
+    Arrow operator->() const { return {**this}; }
+
+  private:
+    const Bonus* data() const { return count_ > 1 ? many_ : &one_; }
+    void swap(CommanderLevelBonuses& other) noexcept;
+
+    union {
+        Bonus one_{};  // count_ <= 1
+        Bonus* many_;  // count_ > 1: an array of its own
+    };
+    std::uint32_t count_ = 0;
+    bool present_ = false;
+};
+
 // One level of a commander item.
 struct CommanderItemLevel {
     CommanderItemLevel() = default;
@@ -40,7 +101,7 @@ struct CommanderItemLevel {
     std::int32_t QuantityRequired = 0;
     std::int32_t Duration = 0;  // seconds a supply runs at this level
     // (bonus type, percentage) in configuration order; none when the level has no bonuses.
-    std::optional<std::vector<std::pair<std::int32_t, float>>> BonusesList;
+    CommanderLevelBonuses BonusesList;
 };
 
 // What equipment and supplies share: id, name, level table, rarity.
@@ -117,7 +178,6 @@ class EquipmentItem : public CommanderItem {
     SpritePtr GetDefaultIconSprite() const;
 
     std::string ItemType;  // lower case: "helmet", "bodyarmor", "weapon", "gauntlet", "boots", "accessory"
-    std::string ItemGroup;
     std::int32_t Set = 0;  // 0 for none
     // Working values of the automatic-equip window.
     bool IsEquipped = false;

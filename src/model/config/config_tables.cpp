@@ -9,8 +9,18 @@
 
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/config/tolerant_json.hpp"
 
 namespace bluegray {
+
+AllianceGiftItem::AllianceGiftItem(const JsonNode& obj, std::int32_t type)
+    : Type(type),
+      Level(tolerant_json::Int(tolerant_json::Member(obj, "level"), "alliance gift level")),
+      Rarity(tolerant_json::Int(tolerant_json::Member(obj, "rarity"), "gift rarity")),
+      Points(tolerant_json::UInt(tolerant_json::Member(obj, "points"), "gift points")),
+      Name(tolerant_json::Text(tolerant_json::Member(obj, "name"))),
+      Icon(tolerant_json::Text(tolerant_json::Member(obj, "icon"))) {}
+
 namespace {
 
 const JsonObject& Object(const JsonNode& node, std::string_view what) {

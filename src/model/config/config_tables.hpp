@@ -47,11 +47,18 @@ class WonderTitle;
 // ---- Commanders: the item definitions, sets and purposes (model/config/commander_item_definitions.hpp)
 
 // ---- Alliances
+// One gift type of "allianceGifts": what the gift pages, the prize rows and the map's popups show
+// of it, read from its entry as those readers read it (a missing key gives "" or 0, a value of
+// another kind is logged and read as 0).
 struct AllianceGiftItem {
     AllianceGiftItem() = default;
-    AllianceGiftItem(JsonRef obj, std::int32_t type) : Type(type), Json(std::move(obj)) {}
+    AllianceGiftItem(const JsonNode& obj, std::int32_t type);
     std::int32_t Type = 0;
-    JsonRef Json;
+    std::int32_t Level = 0;    // "level": the fort level that gives it
+    std::int32_t Rarity = 0;   // "rarity"
+    std::uint32_t Points = 0;  // "points"
+    std::string Name;          // "name"
+    std::string Icon;          // "icon"
 };
 // The alliance research definitions, donation settings and prizes: model/state/alliance_research_records.hpp.
 struct ResourceCenterLevel {

@@ -304,7 +304,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
     row(
         "storePacks",
         [&] {
-            std::unordered_map<std::string, JsonRef> table;
+            std::vector<std::pair<std::string, JsonRef>> table;
             Game::List<StorePackInfo> infos;
             const bool present =
                 textMembers("storePacks", [&](std::string_view, const JsonNode& pack, std::string_view text) {
@@ -312,11 +312,12 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
                     // the table by internal id share.
                     const JsonRef own = document.KeptText(text);
                     if (const JsonNode* internalId = Field(pack, "internalId"))
-                        table.insert_or_assign(ConvertJson::ToString(internalId), own);
+                        table.emplace_back(ConvertJson::ToString(internalId), own);
                     infos.push_back(std::make_shared<StorePackInfo>(own));
                 });
             if (!present) return;
-            game.StorePacksConfigsDictionary = std::move(table);
+            game.StorePacksConfigsDictionary =
+                decltype(game.StorePacksConfigsDictionary)::FromEntries(std::move(table));
             game.m_storePacksInfo = std::move(infos);
         },
         unchanged);
@@ -506,8 +507,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
             if (node == nullptr) return;
             std::unordered_map<std::int32_t, Ref<AllianceGiftItem>> gifts;
             for (const auto& [type, value] : Object(*node, "\"allianceGifts\"")) {
-                gifts.insert_or_assign(KeyInt(type),
-                                       std::make_shared<AllianceGiftItem>(ref(value), KeyInt(type)));
+                gifts.insert_or_assign(KeyInt(type), std::make_shared<AllianceGiftItem>(value, KeyInt(type)));
             }
             Game::AllianceGifts = std::move(gifts);
         },

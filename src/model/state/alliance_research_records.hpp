@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/state/sorted_pairs.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 
@@ -102,7 +103,7 @@ struct ExpertiseActivateData {
     explicit ExpertiseActivateData(const JsonNode& node);
     std::int32_t AlliancePoints = 0;
     std::int32_t ResearchPoints = 0;
-    std::map<std::int32_t, std::int32_t> ResourceRequirements;
+    SortedPairs<std::int32_t, std::int32_t> ResourceRequirements;
 };
 
 // The expertise data of one level.
@@ -123,7 +124,7 @@ struct AllianceResearchLevel {
     struct Requirements {
         std::int32_t ResearchPointsRequirements = 0;
         // Alliance-storage key to the amount the start consumes.
-        std::map<std::string, std::int32_t> ResourceRequirements;
+        SortedPairs<std::string, std::int32_t> ResourceRequirements;
     };
     AllianceResearchLevel() = default;
     explicit AllianceResearchLevel(const JsonNode& node);
@@ -136,12 +137,13 @@ struct AllianceResearchLevel {
     std::int32_t TotalBonus = 0;
     std::int32_t TotalBenefit = 0;
     std::int32_t BonusId = 0;
-    std::optional<Requirements> LevelRequirements;
     bool HasBenefit = false;
     bool HasBonus = false;
-    std::optional<AllianceExpertise> Expertise;
+    std::optional<Requirements> LevelRequirements;
+    // Only the expertises have it: held apart, so that the other levels do not carry its room.
+    HeapOptional<AllianceExpertise> Expertise;
     // Research type to the level it must have reached.
-    std::map<std::int32_t, std::int32_t> PrerequisitesRequirements;
+    SortedPairs<std::int32_t, std::int32_t> PrerequisitesRequirements;
 };
 
 // The definition of one research.

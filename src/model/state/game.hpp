@@ -30,6 +30,7 @@
 #include "model/state/grid_tile_set.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "model/state/resource.hpp"
+#include "model/state/sorted_pairs.hpp"
 #include "model/state/subscription_record.hpp"
 #include "model/state/tavern_state.hpp"
 #include "model/state/troops_data.hpp"
@@ -359,8 +360,9 @@ class Game {
     Ref<bluegray::VIPState> VipState;
     std::unordered_map<std::int32_t, Ref<store::Subscription>> PlayerSubscriptions;
     List<GameStorePack> GameStorePacks;
-    // The store packs by internal id, sharing their definitions with m_storePacksInfo.
-    std::unordered_map<std::string, JsonRef> StorePacksConfigsDictionary;
+    // The store packs by internal id, sharing their definitions with m_storePacksInfo: one sorted
+    // array, as a live world has thousands of packs.
+    SortedPairs<std::string, JsonRef> StorePacksConfigsDictionary;
     std::map<StoreTab, std::int32_t> StoreTabsOrder;
     JsonArray StorePacks;
     List<IAPProduct> GameProducts;

@@ -16,10 +16,17 @@ const std::shared_ptr<const JsonNode>& Null() {
     return null;
 }
 
+// One lock for every value kept as text: a configuration keeps thousands of them, each decoded at
+// most once, so a lock of each would cost more than the few moments they wait on one another.
+std::mutex& TextLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 }  // namespace
 
 // A value kept as its text until it is first read: a view of text that `owner` keeps alive (an
-// own copy, or the document the text is part of), released once the value is decoded. `mutex`
+// own copy, or the document the text is part of), released once the value is decoded. TextLock()
 // orders that release with the decodings of Peek, which read the text without keeping a tree.
 struct JsonRef::Text {
     Text(std::shared_ptr<const void> owner_, std::string_view text_)
@@ -27,7 +34,7 @@ struct JsonRef::Text {
     const JsonNode& Node() const {
         std::call_once(decoded, [this] {
             JsonNode tree = boost::json::parse(text);
-            const std::lock_guard lock(mutex);
+            const std::lock_guard lock(TextLock());
             node = std::move(tree);
             text = {};
             owner.reset();
@@ -38,8 +45,7 @@ struct JsonRef::Text {
     mutable std::shared_ptr<const void> owner;
     mutable std::string_view text;
     mutable std::once_flag decoded;
-    mutable std::mutex mutex;
-    mutable bool done = false;  // under `mutex`: the tree is made and the text released
+    mutable bool done = false;  // under TextLock(): the tree is made and the text released
     mutable JsonNode node;
 };
 
@@ -66,7 +72,7 @@ const JsonNode& JsonRef::get() const {
 
 void JsonRef::Peek(const std::function<void(const JsonNode& node)>& read) const {
     if (text_) {
-        std::unique_lock lock(text_->mutex);
+        std::unique_lock lock(TextLock());
         if (!text_->done) {
             const JsonNode tree = boost::json::parse(text_->text);
             lock.unlock();

@@ -1,5 +1,8 @@
 #include "model/items/item.hpp"
 
+#include <memory>
+#include <utility>
+
 #include "model/items/item_json.hpp"
 #include "model/items/temporary_items.hpp"
 #include "model/state/texts.hpp"
@@ -12,6 +15,29 @@ Item::Item(std::shared_ptr<BaseItem> data)
     : itemData(data ? std::move(data) : std::make_shared<BaseItem>()) {}
 
 Item::~Item() = default;
+
+const VipShopDetails& Item::VipShopDetails() const {
+    static const bluegray::VipShopDetails none;
+    return listing_ ? listing_->offer : none;
+}
+
+void Item::SetVipShopDetails(const bluegray::VipShopDetails& offer) {
+    OwnListing().offer = offer;
+}
+
+const std::shared_ptr<QueueTimer>& Item::Timer() const {
+    static const std::shared_ptr<QueueTimer> none;
+    return listing_ ? listing_->timer : none;
+}
+
+void Item::SetTimer(std::shared_ptr<QueueTimer> timer) {
+    OwnListing().timer = std::move(timer);
+}
+
+Item::Listing& Item::OwnListing() {
+    if (!listing_) listing_ = std::make_unique<Listing>();
+    return *listing_;
+}
 
 std::string Item::GetTitle(std::string_view /*languageCode*/) const {
     return "not SET";

@@ -17,7 +17,9 @@ constexpr std::size_t kItemNamePages = 256;  // 65536 numbers; 0 is the empty te
 
 struct ItemNameHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    std::size_t operator()(std::string_view text) const noexcept {
+        return std::hash<std::string_view>{}(text);
+    }
 };
 
 // The texts in pages that never move once published, so that a reader needs no lock. Never
@@ -47,7 +49,8 @@ std::uint16_t ItemNameNumber(std::string_view text) {
     ItemNameTable& table = ItemNames();
     const std::lock_guard lock(table.mutex);
     if (const auto found = table.numbers.find(text); found != table.numbers.end()) return found->second;
-    if (table.count == kItemNamesPerPage * kItemNamePages) throw std::length_error("too many distinct item category names");
+    if (table.count == kItemNamesPerPage * kItemNamePages)
+        throw std::length_error("too many distinct item category names");
     const auto number = static_cast<std::uint16_t>(table.count);
     const auto [at, added] = table.numbers.emplace(std::string(text), number);
     ItemNameTable::Page* page = table.pages[number / kItemNamesPerPage].load(std::memory_order_relaxed);
@@ -63,7 +66,8 @@ std::uint16_t ItemNameNumber(std::string_view text) {
 ItemNameText::ItemNameText(std::string_view text) : number_(ItemNameNumber(text)) {}
 
 const std::string& ItemNameText::str() const {
-    const ItemNameTable::Page* page = ItemNames().pages[number_ / kItemNamesPerPage].load(std::memory_order_acquire);
+    const ItemNameTable::Page* page =
+        ItemNames().pages[number_ / kItemNamesPerPage].load(std::memory_order_acquire);
     return *(*page)[number_ % kItemNamesPerPage];
 }
 

@@ -29,9 +29,11 @@ struct TableStep {
 std::vector<std::pair<std::int32_t, std::int32_t>> ExpectedEntries(const std::vector<TableStep>& steps) {
     std::vector<std::pair<std::int32_t, std::int32_t>> list;
     for (const TableStep& step : steps) {
-        const auto held = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.first == step.key; });
+        const auto held =
+            std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.first == step.key; });
         if (step.key == 0 && step.value == 0) {
-            std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            std::stable_sort(list.begin(), list.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
         } else if (step.value < 0) {
             if (held != list.end()) list.erase(held);
         } else if (held != list.end()) {
@@ -45,15 +47,15 @@ std::vector<std::pair<std::int32_t, std::int32_t>> ExpectedEntries(const std::ve
 
 const std::vector<std::vector<TableStep>>& TableSequences() {
     static const std::vector<std::vector<TableStep>> sequences = {
-        {{1, 10}, {2, 20}, {3, 30}},                       // ascending
-        {{3, 30}, {2, 20}, {1, 10}},                       // descending from the second key
-        {{1, 10}, {5, 50}, {9, 90}, {4, 40}, {7, 70}},     // ascending, then out of order
-        {{1, 10}, {2, 20}, {1, 11}, {3, 30}, {2, 21}},     // a held key replaced in place
-        {{1, 10}, {2, 20}, {3, 30}, {2, -1}, {4, 40}},     // erased while ascending
-        {{5, 50}, {1, 10}, {3, 30}, {1, -1}, {2, 20}},     // erased once indexed
-        {{1, 10}, {2, 20}, {2, 22}, {2, -1}, {2, 23}},     // erased and added again, at the end
-        {{1, 10}, {3, 30}, {2, 20}, {0, 0}, {1, 11}},      // sorted into descending order
-        {{3, 30}, {1, 10}, {2, 20}, {0, 0}, {0, 0}},       // sorted twice
+        {{1, 10}, {2, 20}, {3, 30}},                    // ascending
+        {{3, 30}, {2, 20}, {1, 10}},                    // descending from the second key
+        {{1, 10}, {5, 50}, {9, 90}, {4, 40}, {7, 70}},  // ascending, then out of order
+        {{1, 10}, {2, 20}, {1, 11}, {3, 30}, {2, 21}},  // a held key replaced in place
+        {{1, 10}, {2, 20}, {3, 30}, {2, -1}, {4, 40}},  // erased while ascending
+        {{5, 50}, {1, 10}, {3, 30}, {1, -1}, {2, 20}},  // erased once indexed
+        {{1, 10}, {2, 20}, {2, 22}, {2, -1}, {2, 23}},  // erased and added again, at the end
+        {{1, 10}, {3, 30}, {2, 20}, {0, 0}, {1, 11}},   // sorted into descending order
+        {{3, 30}, {1, 10}, {2, 20}, {0, 0}, {0, 0}},    // sorted twice
         {{-5, 1}, {-7, 2}, {2147483647, 3}, {-2147483647, 4}},
     };
     return sequences;
@@ -79,8 +81,8 @@ TEST(CompactTablesTest, TheOrderedTableFindsEveryKeyWhateverOrderTheyCameIn) {
             EXPECT_EQ(table.Get(key, -9), value) << key;
         }
         for (const std::int32_t absent : {0, 6, 8, 100, -1}) {
-            const bool held =
-                std::any_of(expected.begin(), expected.end(), [&](const auto& e) { return e.first == absent; });
+            const bool held = std::any_of(expected.begin(), expected.end(),
+                                          [&](const auto& e) { return e.first == absent; });
             EXPECT_EQ(table.Contains(absent), held) << absent;
         }
         table.Clear();

@@ -10,9 +10,10 @@
 // - A copy (CopyKind) is a new item of exactly the same kind around the same definition, with
 //   Amount 0, GoldCost 0, kind NotSet, no speed-up flags, no timer and an empty VIP-shop record.
 //   The plain Item is no kind and has no copy.
-// - The VIP-shop offer and the timer are held apart, on the heap only for the copies that carry
-//   them (a VIP-shop listing, a speed-up window's entry): the catalogue's entries and most copies
-//   have neither, so that every item is the size of its definition pointer and its counts.
+// - The VIP-shop offer and the timer are held apart, in one table of the process by copy, only for
+//   the copies that carry them (a VIP-shop listing, a speed-up window's entry): the catalogue's
+//   entries and most copies have neither, so that every item is the size of its definition
+//   pointer, its counts and its flags, in the smallest heap block of a shared item.
 // Main thread only.
 #pragma once
 
@@ -123,14 +124,8 @@ class Item {
     void SetTimer(std::shared_ptr<QueueTimer> timer);
 
   private:
-    // What only some copies carry (see above).
-    struct Listing {
-        bluegray::VipShopDetails offer;
-        std::shared_ptr<QueueTimer> timer;
-    };
-    Listing& OwnListing();
-
-    std::unique_ptr<Listing> listing_;
+    // This copy has an offer or a timer in the process's table of them (see above).
+    bool hasListing_ = false;
 };
 
 // The base of every kind: the copy of exactly that kind, and the typed view of its definition

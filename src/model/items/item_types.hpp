@@ -116,7 +116,7 @@ enum class ItemCategoryTypeNames : std::int32_t {
 };
 
 // Why an item copy was listed.
-enum class ItemKind : std::int32_t { NotSet = 0, MyItem = 1, StoreItem = 2, PromoPackItem = 3 };
+enum class ItemKind : std::uint8_t { NotSet = 0, MyItem = 1, StoreItem = 2, PromoPackItem = 3 };
 
 // The member name of a rarity ("Common" ... "Legendary", "None"); a value outside the enumeration
 // gives its decimal number.

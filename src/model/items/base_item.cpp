@@ -9,6 +9,10 @@
 
 namespace bluegray {
 
+// The catalogue holds a definition per item: past 56 bytes it would take the next heap block.
+static_assert(sizeof(BaseItem) <= 56 && sizeof(BaseItemSpeedUp) <= 56 && sizeof(BaseItemResource) <= 56,
+              "an item definition outgrows its heap block");
+
 BaseItem::BaseItem(const BaseItem& other)
     : rare_(other.rare_ ? std::make_unique<Rare>(*other.rare_) : nullptr),
       OrderIndex(other.OrderIndex),

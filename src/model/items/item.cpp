@@ -10,6 +10,10 @@
 #include "model/state/texts.hpp"
 
 namespace bluegray {
+
+// The catalogue holds an item per id: past 40 bytes it would take the next heap block.
+static_assert(sizeof(Item) <= 40, "an item outgrows its heap block");
+
 namespace {
 
 // What a copy that has one holds apart (see item.hpp).

@@ -289,7 +289,7 @@ class VipShopTest : public ItemQueriesTest {
     std::vector<std::pair<std::int32_t, std::uint32_t>> Offers() {
         std::vector<std::pair<std::int32_t, std::uint32_t>> offers;
         for (const auto& item : items.GetVipShopItems()) {
-            offers.emplace_back(item->IntegerId(), item->VipShopDetails.AvailableAmount());
+            offers.emplace_back(item->IntegerId(), item->VipShopDetails().AvailableAmount());
         }
         return offers;
     }
@@ -303,7 +303,7 @@ TEST_F(VipShopTest, TheDefaultOffersUnlessAVipShopEventRuns) {
         << "an unknown item is left out; a count above the limit shows as the limit";
     EXPECT_EQ(items.VipShopListKey, "default");
     const auto first = items.GetVipShopItems().front();
-    EXPECT_EQ(first->VipShopDetails.OwnedAmount, 1u);
+    EXPECT_EQ(first->VipShopDetails().OwnedAmount, 1u);
     EXPECT_EQ(first->Amount, 0);
     EXPECT_EQ(first->ItemKind, K::NotSet);
 

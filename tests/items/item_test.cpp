@@ -28,7 +28,7 @@ TEST(ItemTest, AFreshDefinitionIsEmpty) {
     EXPECT_EQ(item.BlackMarketDetail().Price, 0);
     EXPECT_FALSE(item.BlackMarketDetail().IsExclusive);
     EXPECT_EQ(item.ItemKind, ItemKind::NotSet);
-    EXPECT_EQ(item.Timer, nullptr);
+    EXPECT_EQ(item.Timer(), nullptr);
     EXPECT_EQ(item.GetTitle(), "not SET");
     EXPECT_TRUE(item.CanUseMultiple());
 }
@@ -146,7 +146,7 @@ TEST(ItemTest, TheTooltipTitleMarksItemsOnTheServersTemporaryList) {
     EXPECT_EQ(noId.GetExpirationDate(), std::optional<std::string>(""));
     EXPECT_FALSE(noId.IsTemporaryItem());
     // The definition's own flag is another notion.
-    other.IsTemporary() = true;
+    other.SetTemporary(true);
     EXPECT_FALSE(other.IsTemporaryItem());
     items.TemporaryItems.Clear();
 }

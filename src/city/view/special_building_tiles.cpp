@@ -175,7 +175,7 @@ void UICityTileComponent::SetVipShopBuilding() {
     ReplaceTap(&UICityTileComponent::SetVipShopBuildingButton);
     bool available = false;
     for (const auto& item : Ports::Get<ItemCataloguePort>().GetVipShopItems()) {
-        if (item && item->VipShopDetails.AvailableAmount() != 0) {
+        if (item && item->VipShopDetails().AvailableAmount() != 0) {
             available = true;
             break;
         }

@@ -74,7 +74,7 @@ bool InAlliance() {
 
 ItemBoost::ItemBoost(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemBoost>()) {
     BaseItemBoost& data = *TypedData();
-    data.BoostName = InternedText(String(itemObject, "category"));
+    data.BoostName = ItemNameText(String(itemObject, "category"));
     const std::string& name = data.BoostName;
     const bool war = std::find(kWarBoosts.begin(), kWarBoosts.end(), name) != kWarBoosts.end();
     data.ItemCategory = war ? bluegray::ItemCategory::War : bluegray::ItemCategory::Special;
@@ -185,7 +185,6 @@ void ItemBoost::HandleBoostIfPossible(std::function<void()> action) {
 
     const std::vector<std::string_view>& kinds = ConflictingKinds(name);
     if (!kinds.empty()) {
-        BaseItemBoost* data = TypedData();
         std::vector<std::string> matches;
         std::shared_ptr<Booster> other;
         for (const auto& booster : game.ActiveBoosts) {
@@ -193,10 +192,6 @@ void ItemBoost::HandleBoostIfPossible(std::function<void()> action) {
             if (std::find(kinds.begin(), kinds.end(), booster->BoosterName) == kinds.end()) continue;
             matches.push_back(booster->BoosterName);
             other = booster;  // the last match in list order
-        }
-        if (data != nullptr) {
-            data->otherBoosters.assign(kinds.begin(), kinds.end());
-            data->otherActiveBooster = other;
         }
         if (other && !other->Expired()) {
             std::string text;

@@ -167,7 +167,7 @@ ItemResourcePack::ItemResourcePack(const JsonNode& itemObject, const ItemsHandle
 
 ItemLootChest::ItemLootChest(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemLootChest>()) {
     ItemCategory() = bluegray::ItemCategory::Treasure;
-    TypedData()->Type = InternedText(item_json::String(itemObject, "type"));
+    TypedData()->Type = ItemNameText(item_json::String(itemObject, "type"));
 }
 
 ItemPackGameToken::ItemPackGameToken(const JsonNode& itemObject)

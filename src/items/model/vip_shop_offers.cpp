@@ -32,11 +32,12 @@ ItemsHandler::ItemList ItemsHandler::GetVipShopItems() {
         if (offer.ItemId > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) continue;
         std::shared_ptr<Item> copy = CloneItem(allItemsDict_->Find(static_cast<std::int32_t>(offer.ItemId)));
         if (!copy) continue;
-        copy->VipShopDetails = offer.CopyOffer();
+        VipShopDetails listed = offer.CopyOffer();
         if (const std::int32_t* bought =
                 _playerVipShopItemsDict.Find(static_cast<std::int32_t>(offer.Position))) {
-            copy->VipShopDetails.SetOwnedAmount(static_cast<std::uint32_t>(std::max(*bought, 0)));
+            listed.SetOwnedAmount(static_cast<std::uint32_t>(std::max(*bought, 0)));
         }
+        copy->SetVipShopDetails(listed);
         list.push_back(std::move(copy));
     }
     return list;
@@ -67,7 +68,7 @@ bool ItemsHandler::HasAvailableVipShopItem(std::string_view boosterName) {
     for (const auto& item : items) {
         for (const auto& offered : offers) {
             if (offered->IntegerId() != item->IntegerId()) continue;
-            const VipShopDetails& offer = offered->VipShopDetails;
+            const VipShopDetails& offer = offered->VipShopDetails();
             if (offer.AvailableAmount() != 0 && vipLevel >= static_cast<std::int64_t>(offer.VipLevel))
                 return true;
             break;  // only the first offer of the item counts

@@ -62,7 +62,7 @@ bool IsBuildingUpgrade(const std::shared_ptr<QueueTimer>& timer) {
 
 std::shared_ptr<Item> SpecialEntry(const std::shared_ptr<QueueTimer>& timer, bool Item::*flag) {
     auto entry = std::make_shared<Item>();
-    entry->Timer = timer;
+    entry->SetTimer(timer);
     (*entry).*flag = true;
     return entry;
 }

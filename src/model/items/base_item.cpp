@@ -1,15 +1,43 @@
 #include "model/items/base_item.hpp"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "model/config/convert_json.hpp"
 #include "model/items/item.hpp"
 
 namespace bluegray {
 
+// The catalogue holds a definition per item: past 56 bytes it would take the next heap block.
+static_assert(sizeof(BaseItem) <= 56 && sizeof(BaseItemSpeedUp) <= 56 && sizeof(BaseItemResource) <= 56,
+              "an item definition outgrows its heap block");
+
+BaseItem::BaseItem(const BaseItem& other)
+    : rare_(other.rare_ ? std::make_unique<Rare>(*other.rare_) : nullptr),
+      OrderIndex(other.OrderIndex),
+      IntegerId(other.IntegerId),
+      Quantity(other.Quantity),
+      Weight(other.Weight),
+      ConvertItemID(other.ConvertItemID),
+      Level(other.Level),
+      howToObtain(other.howToObtain),
+      ServerCategory(other.ServerCategory),
+      ItemCategory(other.ItemCategory),
+      IsTemporary(other.IsTemporary),
+      idIsNumber(other.idIsNumber),
+      Rarity(other.Rarity) {}
+
+BaseItem& BaseItem::operator=(const BaseItem& other) {
+    if (this != &other) *this = BaseItem(other);
+    return *this;
+}
+
+BaseItem::~BaseItem() = default;
+
 std::string BaseItem::Id() const {
     if (idIsNumber) return std::to_string(IntegerId);
-    if (const std::string* text = unusualId.get()) return *text;
+    if (rare_) return rare_->unusualId;
     return {};
 }
 
@@ -17,8 +45,26 @@ void BaseItem::SetId(std::string id) {
     // Converted first: a text that is no number leaves the definition as it was.
     const std::int32_t number = ConvertJson::ToInt32(std::string_view(id));
     idIsNumber = id == std::to_string(number);
-    unusualId = idIsNumber ? RareText() : RareText(std::move(id));
+    if (!idIsNumber) {
+        OwnRare().unusualId = std::move(id);
+    } else if (rare_) {
+        rare_->unusualId.clear();
+    }
     IntegerId = number;
+}
+
+const BlackMarketDetail& BaseItem::BlackMarketDetail() const {
+    static const bluegray::BlackMarketDetail none;
+    return rare_ ? rare_->blackMarket : none;
+}
+
+BlackMarketDetail& BaseItem::BlackMarketDetail() {
+    return OwnRare().blackMarket;
+}
+
+BaseItem::Rare& BaseItem::OwnRare() {
+    if (!rare_) rare_ = std::make_unique<Rare>();
+    return *rare_;
 }
 
 void ItemCounts::Set(std::shared_ptr<Item> item, std::int32_t count) {

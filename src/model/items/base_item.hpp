@@ -11,78 +11,77 @@
 //   kept as the number alone, any other spelling ("0045") as a text of its own.
 // - Names that later pick pictures (skin types, chest types, token themes) are kept as the data
 //   the server sent; nothing here turns them into paths.
+// - A definition is laid out to fit the smallest heap block it can, since the catalogue holds one
+//   per item: what few items carry (an unusual id, a black-market offer) lives on the heap apart,
+//   the names are two-byte numbers of shared texts, the small fields come last, and a kind's own
+//   first four bytes go in the room they leave before the 56th byte. A kind adds only the fields
+//   it reads.
 // Main thread only, like the catalogue.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "foundation/text/interned_text.hpp"
 #include "model/items/black_market_detail.hpp"
+#include "model/items/item_name_text.hpp"
 #include "model/items/item_types.hpp"
 #include "model/state/event_theme.hpp"
-#include "model/state/neighbour_records.hpp"
 
 namespace bluegray {
 
 class Item;
 
-// A text held on the heap only when there is one, in the room of a pointer; copies copy it.
-class RareText {
-  public:
-    RareText() = default;
-    explicit RareText(std::string text) : text_(std::make_unique<const std::string>(std::move(text))) {}
-    RareText(const RareText& other)
-        : text_(other.text_ ? std::make_unique<const std::string>(*other.text_) : nullptr) {}
-    RareText(RareText&&) noexcept = default;
-    RareText& operator=(const RareText& other) {
-        if (this != &other) text_ = other.text_ ? std::make_unique<const std::string>(*other.text_) : nullptr;
-        return *this;
-    }
-    RareText& operator=(RareText&&) noexcept = default;
-    ~RareText() = default;
-    // None when empty.
-    const std::string* get() const { return text_.get(); }
-
-  private:
-    std::unique_ptr<const std::string> text_;
-};
-
 struct BaseItem {
     BaseItem() = default;
-    BaseItem(const BaseItem&) = default;
-    BaseItem& operator=(const BaseItem&) = default;
+    BaseItem(const BaseItem& other);
+    BaseItem& operator=(const BaseItem& other);
+    BaseItem(BaseItem&&) noexcept = default;
+    BaseItem& operator=(BaseItem&&) noexcept = default;
     // Definitions are reached through typed views of their kinds.
-    virtual ~BaseItem() = default;
+    virtual ~BaseItem();
 
     // The text id as it was set; empty when none was.
     std::string Id() const;
     // The text id; also sets IntegerId (ArgumentError for a text that is not a number).
     void SetId(std::string id);
+    // The black-market offer; an empty one until the black market lists the item. The mutable form
+    // gives the definition room for one first.
+    const bluegray::BlackMarketDetail& BlackMarketDetail() const;
+    bluegray::BlackMarketDetail& BlackMarketDetail();
 
-    // An id spelled otherwise than as its number (see above); none for the usual spelling.
-    RareText unusualId;
+  private:
+    // What few definitions carry: an id spelled otherwise than as its number (see above), and a
+    // black-market offer. On the heap only when there is one of them. First, so that the fields
+    // after it leave room for a kind's own before the record's end.
+    struct Rare {
+        std::string unusualId;
+        bluegray::BlackMarketDetail blackMarket;
+    };
+    Rare& OwnRare();
+
+    std::unique_ptr<Rare> rare_;
+
+  public:
     std::int32_t OrderIndex = 0;
     std::int32_t IntegerId = 0;
     // The magnitude, in the kind's unit: seconds, an amount, a count, or 1 for single-effect items.
     std::uint32_t Quantity = 0;
     std::int32_t Weight = 0;
-    bluegray::ItemCategory ItemCategory = bluegray::ItemCategory::None;
-    ItemRarity Rarity = ItemRarity::Common;
-    bluegray::BlackMarketDetail BlackMarketDetail;
     // 0: the item converts into nothing.
     std::uint32_t ConvertItemID = 0;
-    // The server's name of the category: one text shared by all the items of it.
-    InternedText ServerCategory;
-    ItemOrigins howToObtain;
     std::int32_t Level = 0;
-    bool IsTemporary = false;
+    ItemOrigins howToObtain;
+    // The server's name of the category: one text shared by all the items of it.
+    ItemNameText ServerCategory;
+    bluegray::ItemCategory ItemCategory = bluegray::ItemCategory::None;
+    bool IsTemporary : 1 = false;
     // An id was set and it is spelled as IntegerId.
-    bool idIsNumber = false;
+    bool idIsNumber : 1 = false;
+    ItemRarity Rarity = ItemRarity::Common;
+    // The kinds' own fields follow, a kind's first four bytes in the room left before the 56th.
 };
 
 // ---- Enumerations of the kinds (each kind also names its own as Type or Vanity).
@@ -125,10 +124,8 @@ enum class TokenRarity : std::int32_t { None = 0, Common = 1, Rare = 2 };
 
 // ---- Definition classes, each adding only fields.
 struct BaseItemBoost : BaseItem {
-    InternedText BoostName;  // one text shared by all the boosts of the name
+    ItemNameText BoostName;  // one text shared by all the boosts of the name
     std::uint32_t BonusValue = 0;
-    std::vector<std::string> otherBoosters;
-    std::shared_ptr<Booster> otherActiveBooster;
 };
 // No category of the factory creates it.
 struct BaseItemBuilderSlot : BaseItem {
@@ -161,7 +158,7 @@ struct BaseItemInstantResearch : BaseItem {
     std::int32_t ResearchType = 0;  // the research type (ResearchTypes::Type)
 };
 struct BaseItemLootChest : BaseItem {
-    InternedText Type;  // one text shared by all the chests of the type
+    ItemNameText Type;  // one text shared by all the chests of the type
 };
 struct BaseItemLootCrateKey : BaseItem {
     ItemLootCrateKeyType KeyType = ItemLootCrateKeyType::Silver;
@@ -212,7 +209,6 @@ struct BaseItemTeleport : BaseItem {
     std::uint32_t Available = 0;  // seconds a beginner teleport lives
 };
 struct BaseItemToken : BaseItem {
-    std::string TokenName;  // not read from the item's data
     bluegray::TokenType TokenType = bluegray::TokenType::None;
     bluegray::EventTheme EventTheme = bluegray::EventTheme::Generic;
     bluegray::TokenRarity TokenRarity = bluegray::TokenRarity::None;
@@ -221,8 +217,6 @@ struct BaseItemTroop : BaseItem {
     std::int32_t Tier = 0;
     std::int32_t Type = 0;  // troop type: 1 infantry, 2 ranged, 3 cavalry, 4 siege
     std::uint32_t TroopAmount = 0;
-    std::string TypeName;
-    std::string Name;
 };
 struct BaseItemVanityAvatar : BaseItem {
     ItemVanityAvatarVanity VanityType = ItemVanityAvatarVanity::Default;

@@ -1,17 +1,81 @@
 #include "model/items/item.hpp"
 
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
 #include "model/items/item_json.hpp"
 #include "model/items/temporary_items.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray {
 
+// The catalogue holds an item per id: past 40 bytes it would take the next heap block.
+static_assert(sizeof(Item) <= 40, "an item outgrows its heap block");
+
+namespace {
+
+// What a copy that has one holds apart (see item.hpp).
+struct ItemListing {
+    VipShopDetails offer;
+    std::shared_ptr<QueueTimer> timer;
+};
+
+// The listings by copy; a listing's address holds until its copy goes. Never destroyed: items may
+// outlive any static destructor order.
+struct ItemListings {
+    std::mutex mutex;
+    std::unordered_map<const Item*, ItemListing> byItem;
+};
+
+ItemListings& ItemListingTable() {
+    static ItemListings* listings = new ItemListings();
+    return *listings;
+}
+
+// The listing of `item`, made empty when it has none yet.
+ItemListing& ItemListingOf(const Item* item) {
+    ItemListings& listings = ItemListingTable();
+    const std::lock_guard lock(listings.mutex);
+    return listings.byItem[item];
+}
+
+}  // namespace
+
 Item::Item() : itemData(std::make_shared<BaseItem>()) {}
 
 Item::Item(std::shared_ptr<BaseItem> data)
     : itemData(data ? std::move(data) : std::make_shared<BaseItem>()) {}
 
-Item::~Item() = default;
+Item::~Item() {
+    if (!hasListing_) return;
+    ItemListings& listings = ItemListingTable();
+    std::unique_lock lock(listings.mutex);
+    auto node = listings.byItem.extract(this);
+    lock.unlock();
+    // The node's timer goes here, outside the lock.
+}
+
+const VipShopDetails& Item::VipShopDetails() const {
+    static const bluegray::VipShopDetails none;
+    return hasListing_ ? ItemListingOf(this).offer : none;
+}
+
+void Item::SetVipShopDetails(const bluegray::VipShopDetails& offer) {
+    ItemListingOf(this).offer = offer;
+    hasListing_ = true;
+}
+
+const std::shared_ptr<QueueTimer>& Item::Timer() const {
+    static const std::shared_ptr<QueueTimer> none;
+    return hasListing_ ? ItemListingOf(this).timer : none;
+}
+
+void Item::SetTimer(std::shared_ptr<QueueTimer> timer) {
+    ItemListingOf(this).timer = std::move(timer);
+    hasListing_ = true;
+}
 
 std::string Item::GetTitle(std::string_view /*languageCode*/) const {
     return "not SET";

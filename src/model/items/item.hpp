@@ -10,6 +10,10 @@
 // - A copy (CopyKind) is a new item of exactly the same kind around the same definition, with
 //   Amount 0, GoldCost 0, kind NotSet, no speed-up flags, no timer and an empty VIP-shop record.
 //   The plain Item is no kind and has no copy.
+// - The VIP-shop offer and the timer are held apart, in one table of the process by copy, only for
+//   the copies that carry them (a VIP-shop listing, a speed-up window's entry): the catalogue's
+//   entries and most copies have neither, so that every item is the size of its definition
+//   pointer, its counts and its flags, in the smallest heap block of a shared item.
 // Main thread only.
 #pragma once
 
@@ -18,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/config/queue_timer.hpp"
@@ -58,11 +63,13 @@ class Item {
     ItemRarity& Rarity() { return itemData->Rarity; }
     ItemRarity Rarity() const { return itemData->Rarity; }
     const std::string& ServerCategory() const { return itemData->ServerCategory.str(); }
-    void SetServerCategory(std::string_view category) { itemData->ServerCategory = InternedText(category); }
-    bluegray::BlackMarketDetail& BlackMarketDetail() { return itemData->BlackMarketDetail; }
-    const bluegray::BlackMarketDetail& BlackMarketDetail() const { return itemData->BlackMarketDetail; }
-    bool& IsTemporary() { return itemData->IsTemporary; }
+    void SetServerCategory(std::string_view category) { itemData->ServerCategory = ItemNameText(category); }
+    bluegray::BlackMarketDetail& BlackMarketDetail() { return itemData->BlackMarketDetail(); }
+    const bluegray::BlackMarketDetail& BlackMarketDetail() const {
+        return std::as_const(*itemData).BlackMarketDetail();
+    }
     bool IsTemporary() const { return itemData->IsTemporary; }
+    void SetTemporary(bool temporary) { itemData->IsTemporary = temporary; }
     std::uint32_t& ConvertItemID() { return itemData->ConvertItemID; }
     std::uint32_t ConvertItemID() const { return itemData->ConvertItemID; }
     ItemOrigins& HowToObtain() { return itemData->howToObtain; }
@@ -101,7 +108,6 @@ class Item {
 
     // ---- Fields of this appearance
     std::shared_ptr<BaseItem> itemData;
-    bluegray::VipShopDetails VipShopDetails;
     // What the listing query counted: the owned count, or for a store lookup the price.
     std::int32_t Amount = 0;
     std::int32_t GoldCost = 0;
@@ -109,7 +115,17 @@ class Item {
     bool IsFreeSpeedup = false;
     bool IsInstantComplete = false;
     bool IsVideoAd = false;
-    std::shared_ptr<QueueTimer> Timer;
+
+    // The VIP-shop offer this copy is listed under; an empty one when none.
+    const bluegray::VipShopDetails& VipShopDetails() const;
+    void SetVipShopDetails(const bluegray::VipShopDetails& offer);
+    // The timer a speed-up window's entry speeds up; none for other items.
+    const std::shared_ptr<QueueTimer>& Timer() const;
+    void SetTimer(std::shared_ptr<QueueTimer> timer);
+
+  private:
+    // This copy has an offer or a timer in the process's table of them (see above).
+    bool hasListing_ = false;
 };
 
 // The base of every kind: the copy of exactly that kind, and the typed view of its definition

@@ -1,5 +1,7 @@
 // The item catalogue: one item of its kind per numeric id, in the order the ids were first added.
-// Adding an id that is held already replaces its item in place. The ids are found through an
+// Adding an id that is held already replaces its item in place. While the ids come in ascending
+// order, as a configuration's numbered members do, an id is found by a binary search of the list
+// itself and the catalogue keeps nothing beside it; the first id out of order gives it an
 // open-addressing index of positions, without an allocation per item. Main thread only.
 #pragma once
 
@@ -8,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace bluegray {
@@ -18,7 +22,7 @@ class ItemCatalogue {
   public:
     // The item of `id`, or none.
     const std::shared_ptr<Item>& Find(std::int32_t id) const;
-    bool Contains(std::int32_t id) const { return index_.contains(id); }
+    bool Contains(std::int32_t id) const { return PositionOf(id).has_value(); }
     void Insert(std::int32_t id, std::shared_ptr<Item> item);
     // Gives back the room left over while the catalogue was filled (its list grows by doubling).
     void ShrinkToFit();
@@ -30,8 +34,12 @@ class ItemCatalogue {
     auto end() const { return entries_.end(); }
 
   private:
+    std::optional<std::size_t> PositionOf(std::int32_t id) const;
+
     std::vector<std::pair<std::int32_t, std::shared_ptr<Item>>> entries_;
+    // Empty while the ids are in ascending order.
     boost::unordered_flat_map<std::int32_t, std::uint32_t> index_;
+    bool ascending_ = true;
 };
 
 }  // namespace bluegray

@@ -15,7 +15,7 @@
 namespace bluegray {
 
 // The inventory category (tab) of an item (also known as ItemsHandler::ItemCategory).
-enum class ItemCategory : std::int32_t {
+enum class ItemCategory : std::uint8_t {
     None = 0,
     Speedup = 1,
     Resource = 2,
@@ -44,12 +44,13 @@ enum class ItemOrigin : std::int32_t {
     BlackMarket = 6,
 };
 
-// The places an item is obtained, in the order they were added, packed into one word (four bits
-// each) instead of a list on the heap: every catalogue item has one. Holds up to MaxCount places;
-// further ones are dropped (the places are seven, so a list that long repeats itself).
+// The places an item is obtained, in the order they were added, packed into one 32-bit word (the
+// count in four bits, then three bits a place) instead of a list on the heap: every catalogue item
+// has one. Holds up to MaxCount places; further ones are dropped (the places are seven, so a list
+// that long repeats itself).
 class ItemOrigins {
   public:
-    static constexpr std::size_t MaxCount = 15;
+    static constexpr std::size_t MaxCount = 9;
 
     class const_iterator {
       public:
@@ -59,8 +60,8 @@ class ItemOrigins {
         using pointer = void;
         using reference = ItemOrigin;
         const_iterator() = default;
-        const_iterator(std::uint64_t packed, std::size_t at) : packed_(packed), at_(at) {}
-        ItemOrigin operator*() const { return static_cast<ItemOrigin>((packed_ >> (4 * at_ + 4)) & 0xF); }
+        const_iterator(std::uint32_t packed, std::size_t at) : packed_(packed), at_(at) {}
+        ItemOrigin operator*() const { return static_cast<ItemOrigin>((packed_ >> (3 * at_ + 4)) & 0x7); }
         const_iterator& operator++() {
             ++at_;
             return *this;
@@ -73,7 +74,7 @@ class ItemOrigins {
         friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.at_ == b.at_; }
 
       private:
-        std::uint64_t packed_ = 0;
+        std::uint32_t packed_ = 0;
         std::size_t at_ = 0;
     };
 
@@ -85,8 +86,8 @@ class ItemOrigins {
     void push_back(ItemOrigin origin) {
         const std::size_t count = size();
         if (count == MaxCount) return;
-        packed_ |= (static_cast<std::uint64_t>(origin) & 0xF) << (4 * count + 4);
-        packed_ = (packed_ & ~std::uint64_t{0xF}) | (count + 1);
+        packed_ |= (static_cast<std::uint32_t>(origin) & 0x7) << (3 * count + 4);
+        packed_ = (packed_ & ~std::uint32_t{0xF}) | static_cast<std::uint32_t>(count + 1);
     }
     void clear() { packed_ = 0; }
     std::size_t size() const { return static_cast<std::size_t>(packed_ & 0xF); }
@@ -101,7 +102,7 @@ class ItemOrigins {
     }
 
   private:
-    std::uint64_t packed_ = 0;  // the count in the low four bits, then the places
+    std::uint32_t packed_ = 0;  // the count in the low four bits, then the places
 };
 
 // Item groups of the resources window; each member's name is also a category string of the factory.
@@ -115,7 +116,7 @@ enum class ItemCategoryTypeNames : std::int32_t {
 };
 
 // Why an item copy was listed.
-enum class ItemKind : std::int32_t { NotSet = 0, MyItem = 1, StoreItem = 2, PromoPackItem = 3 };
+enum class ItemKind : std::uint8_t { NotSet = 0, MyItem = 1, StoreItem = 2, PromoPackItem = 3 };
 
 // The member name of a rarity ("Common" ... "Legendary", "None"); a value outside the enumeration
 // gives its decimal number.

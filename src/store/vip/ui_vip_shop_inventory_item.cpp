@@ -67,7 +67,7 @@ bool UIVipShopInventoryItem::IsUnlocked() const {
 
 void UIVipShopInventoryItem::SetData(const std::shared_ptr<Item>& item) {
     _item = item;
-    _vipShopDetails = item ? item->VipShopDetails : VipShopDetails{};
+    _vipShopDetails = item ? item->VipShopDetails() : VipShopDetails{};
     if (Image* icon = _itemDisplay.Get()) icon->spriteName = item ? item->GetIconSpriteName() : std::string();
     if (Image* currency = _currency.Get()) {
         const std::string name = vip::CurrencySprite(_vipShopDetails.Currency);

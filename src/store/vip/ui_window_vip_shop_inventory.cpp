@@ -33,7 +33,7 @@ namespace {
 
 void OrderByPosition(std::vector<std::shared_ptr<Item>>& items) {
     std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
-        return a->VipShopDetails.Position < b->VipShopDetails.Position;
+        return a->VipShopDetails().Position < b->VipShopDetails().Position;
     });
 }
 
@@ -215,9 +215,9 @@ void UIWindowVipShopInventory::ReloadMenuBottom() {
     InventoryGridPort& grid = Ports::Get<InventoryGridPort>();
     const std::optional<std::uint32_t> position = grid.BottomMenuOfferPosition(*menu);
     for (const auto& item : _data) {
-        if (!position || item->VipShopDetails.Position != *position) continue;
-        if (item->VipShopDetails.AvailableAmount() > 0) {
-            SetMenuBottom(item, InventoryWindowType::GoldShop, item->VipShopDetails, 1);
+        if (!position || item->VipShopDetails().Position != *position) continue;
+        if (item->VipShopDetails().AvailableAmount() > 0) {
+            SetMenuBottom(item, InventoryWindowType::GoldShop, item->VipShopDetails(), 1);
             return;
         }
         break;

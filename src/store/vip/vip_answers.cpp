@@ -68,13 +68,14 @@ void OnVipShopPurchased(const Response& response, std::uint32_t position, std::i
     ItemCataloguePort& catalogue = Ports::Get<ItemCataloguePort>();
     std::shared_ptr<Item> bought;
     for (const auto& item : catalogue.GetVipShopItems()) {
-        if (item && item->VipShopDetails.Position == position) {
+        if (item && item->VipShopDetails().Position == position) {
             bought = item;
             break;
         }
     }
     const auto count = static_cast<std::uint32_t>(amount > 0 ? amount : 0);
-    if (bought) catalogue.UpdatePlayerVipShopItemsDict(position, bought->VipShopDetails.OwnedAmount + count);
+    if (bought)
+        catalogue.UpdatePlayerVipShopItemsDict(position, bought->VipShopDetails().OwnedAmount + count);
     GameManagerEvents::OnUpdateVipShop.Invoke();
     // The offer may have left the list meanwhile: the toast then names no item.
     if (UINotification* toasts = UINotification::Instance()) {

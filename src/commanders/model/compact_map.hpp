@@ -1,79 +1,17 @@
-// Small maps of a commander's definition kept as sorted arrays of their entries: a few bytes for
-// each entry instead of a tree node of its own, as hundreds of commanders hold thousands of them.
-// CompactMap owns its array (a skill's prerequisites); CompactMapView reads a run of entries that
-// many small maps share in one array (a talent's levels' bonuses), so that a map of one entry
-// costs no allocation of its own. Both are ordered by key, as the tree they stand for: iteration
-// and find read like the tree's.
+// Small maps of a commander's definition kept as runs of one shared array of entries sorted by key:
+// CompactMapView reads a run that many small maps share (a talent's levels' bonuses, a skill's
+// prerequisites), so that a map of one entry costs no allocation of its own; iteration and find
+// read like the tree's. A small map that owns its entries is model/state/sorted_pairs.hpp's.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
-#include <initializer_list>
 #include <map>
 #include <span>
 #include <utility>
 #include <vector>
 
 namespace bluegray {
-
-template <typename Key, typename Value>
-class CompactMap {
-  public:
-    using value_type = std::pair<Key, Value>;
-    using iterator = typename std::vector<value_type>::iterator;
-    using const_iterator = typename std::vector<value_type>::const_iterator;
-
-    CompactMap() = default;
-    CompactMap(std::initializer_list<value_type> entries) {
-        for (const value_type& entry : entries) (*this)[entry.first] = entry.second;
-    }
-
-    const_iterator begin() const { return entries_.begin(); }
-    const_iterator end() const { return entries_.end(); }
-    iterator begin() { return entries_.begin(); }
-    iterator end() { return entries_.end(); }
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    void clear() { entries_.clear(); }
-
-    const_iterator find(const Key& key) const {
-        const auto at = LowerBound(entries_, key);
-        return at != entries_.end() && at->first == key ? at : entries_.end();
-    }
-    iterator find(const Key& key) {
-        const auto at = LowerBound(entries_, key);
-        return at != entries_.end() && at->first == key ? at : entries_.end();
-    }
-    bool contains(const Key& key) const { return find(key) != end(); }
-    // The value of `key`, added with the default value when absent.
-    Value& operator[](const Key& key) {
-        auto at = LowerBound(entries_, key);
-        if (at == entries_.end() || at->first != key) at = entries_.emplace(at, key, Value{});
-        return at->second;
-    }
-    // No spare room: the records are built once from the configuration.
-    void shrink_to_fit() { entries_.shrink_to_fit(); }
-
-    // The same entries as a tree.
-    std::map<Key, Value> ToMap() const { return std::map<Key, Value>(entries_.begin(), entries_.end()); }
-
-    friend bool operator==(const CompactMap& a, const CompactMap& b) { return a.entries_ == b.entries_; }
-    friend bool operator==(const CompactMap& a, const std::map<Key, Value>& b) {
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(), [](const value_type& x, const auto& y) {
-                   return x.first == y.first && x.second == y.second;
-               });
-    }
-
-  private:
-    template <typename Entries>
-    static auto LowerBound(Entries& entries, const Key& key) {
-        return std::lower_bound(entries.begin(), entries.end(), key,
-                                [](const value_type& entry, const Key& k) { return entry.first < k; });
-    }
-
-    std::vector<value_type> entries_;
-};
 
 // Sorts the entries of one small map by key, a key given twice keeping its last value, as a map
 // written in that order would hold them.

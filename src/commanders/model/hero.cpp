@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "commanders/model/definition_json.hpp"
 #include "foundation/format/date_format.hpp"
@@ -74,7 +75,8 @@ std::int32_t HeroDefinitions::GetSkillUnlockOthersLevel(std::int32_t skillId) co
 
 std::map<std::int32_t, std::int32_t> HeroDefinitions::GetSkillUnlockedBy(std::int32_t skillId) const {
     const Skill* skill = SkillAt(skillId);
-    return skill ? skill->unlockBy.ToMap() : std::map<std::int32_t, std::int32_t>{};
+    if (skill == nullptr) return {};
+    return std::map<std::int32_t, std::int32_t>(skill->unlockBy.begin(), skill->unlockBy.end());
 }
 
 float HeroDefinitions::GetSkillReward(std::int32_t skillId, std::int32_t level) const {

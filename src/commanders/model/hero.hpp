@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "commanders/model/commander.hpp"
-#include "commanders/model/compact_map.hpp"
 #include "commanders/model/hero_skill_types.hpp"
 #include "model/state/neighbour_records.hpp"
+#include "model/state/sorted_pairs.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {
@@ -45,8 +45,8 @@ class HeroDefinitions {
     // few skills).
     struct Skill {
         std::int32_t bonusType = 0;
-        std::vector<float> levels;                        // level k is entry k - 1
-        CompactMap<std::int32_t, std::int32_t> unlockBy;  // prerequisite skill id to level
+        std::vector<float> levels;                         // level k is entry k - 1
+        SortedPairs<std::int32_t, std::int32_t> unlockBy;  // prerequisite skill id to level
         std::int32_t maxlevels = 0;
         std::int32_t minLevelUnlock = 0;  // the level of it the others require
     };

@@ -11,27 +11,9 @@
 #include <utility>
 #include <vector>
 
-namespace bluegray {
+#include "model/state/sorted_pairs.hpp"
 
-// Sorts the entries of one small map by key, a key given twice keeping its last value, as a map
-// written in that order would hold them.
-template <typename Key, typename Value>
-void SortCompactEntries(std::vector<std::pair<Key, Value>>& entries) {
-    const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
-    // The configuration lists most keys in order: those need no sort (nor its buffer).
-    if (!std::is_sorted(entries.begin(), entries.end(), byKey))
-        std::stable_sort(entries.begin(), entries.end(), byKey);
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (kept > 0 && !(entries[kept - 1].first < entries[i].first)) {
-            entries[kept - 1] = std::move(entries[i]);
-        } else {
-            if (kept != i) entries[kept] = std::move(entries[i]);
-            ++kept;
-        }
-    }
-    entries.resize(kept);
-}
+namespace bluegray {
 
 // A read-only map over a run of entries sorted by key (each key once) that another object keeps;
 // valid while that array is neither changed nor moved elsewhere.

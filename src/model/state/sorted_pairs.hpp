@@ -17,6 +17,26 @@
 
 namespace bluegray {
 
+// Sorts the entries of one small map by key, a key given twice keeping its last value, as a map
+// written in that order would hold them.
+template <typename Key, typename Value>
+void SortCompactEntries(std::vector<std::pair<Key, Value>>& entries) {
+    const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+    // The configuration lists most keys in order: those need no sort (nor its buffer).
+    if (!std::is_sorted(entries.begin(), entries.end(), byKey))
+        std::stable_sort(entries.begin(), entries.end(), byKey);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (kept > 0 && !(entries[kept - 1].first < entries[i].first)) {
+            entries[kept - 1] = std::move(entries[i]);
+        } else {
+            if (kept != i) entries[kept] = std::move(entries[i]);
+            ++kept;
+        }
+    }
+    entries.resize(kept);
+}
+
 template <typename Key, typename Value>
 class SortedPairs {
   public:
@@ -31,15 +51,9 @@ class SortedPairs {
 
     // A table of many entries made at once: for a key given more than once, the last value.
     static SortedPairs FromEntries(std::vector<value_type> entries) {
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const value_type& a, const value_type& b) { return a.first < b.first; });
+        SortCompactEntries(entries);
         SortedPairs table;
-        for (value_type& entry : entries) {
-            if (!table.entries_.empty() && !(table.entries_.back().first < entry.first))
-                table.entries_.back().second = std::move(entry.second);
-            else
-                table.entries_.push_back(std::move(entry));
-        }
+        table.entries_ = std::move(entries);
         table.entries_.shrink_to_fit();
         return table;
     }

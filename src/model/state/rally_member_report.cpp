@@ -1,40 +1,26 @@
 #include "model/state/rally_member_report.hpp"
 
-#include <charconv>
-#include <string_view>
 #include <utility>
 
 #include "model/state/report_reads.hpp"
 
 namespace bluegray {
-namespace {
-
-constexpr auto MemberReportNumber = report_reads::Number;
-constexpr auto MemberReportMember = report_reads::Member;
-constexpr auto MemberReportInt = report_reads::Int;
-constexpr auto MemberReportUInt = report_reads::UInt;
-constexpr auto MemberReportText = report_reads::Text;
-
-}  // namespace
-
 FortRallyMemberReward::FortRallyMemberReward(const JsonNode& node) {
-    ItemId = MemberReportInt(&node, "id");
-    if (MemberReportMember(&node, "amount") != nullptr) ItemAmount = MemberReportInt(&node, "amount");
+    ItemId = report_reads::Int(&node, "id");
+    if (report_reads::Member(&node, "amount") != nullptr) ItemAmount = report_reads::Int(&node, "amount");
 }
 
 mail::ScoutReportCommander::ScoutReportCommander(const JsonNode& node) {
-    Id = MemberReportUInt(&node, "id");
-    Level = MemberReportInt(&node, "level");
-    Rank = MemberReportInt(&node, "rank");
-    XpEarned = MemberReportInt(&node, "xpEarned");
-    if (const JsonNode* talents = MemberReportMember(&node, "talents");
+    Id = report_reads::UInt(&node, "id");
+    Level = report_reads::Int(&node, "level");
+    Rank = report_reads::Int(&node, "rank");
+    XpEarned = report_reads::Int(&node, "xpEarned");
+    if (const JsonNode* talents = report_reads::Member(&node, "talents");
         talents != nullptr && talents->is_object()) {
         for (const auto& talent : talents->get_object()) {
             std::int32_t slot = 0;
-            const std::string_view key = talent.key();
-            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), slot);
-            if (error == std::errc{} && end == key.data() + key.size())
-                Talents[slot] = static_cast<std::int32_t>(MemberReportNumber(&talent.value()));
+            if (report_reads::KeyNumber(talent.key(), slot))
+                Talents[slot] = static_cast<std::int32_t>(report_reads::Number(&talent.value()));
         }
     }
 }
@@ -42,30 +28,31 @@ mail::ScoutReportCommander::ScoutReportCommander(const JsonNode& node) {
 RallyMemberReport::RallyMemberReport(const JsonNode& data, std::string allianceAcronym)
     : AllianceAcronym(std::move(allianceAcronym)) {
     try {
-        TroopsCount = MemberReportUInt(&data, "troopsCount");
+        TroopsCount = report_reads::UInt(&data, "troopsCount");
     } catch (const ReportFormatError&) {
         TroopsCount = 0;
     }
-    LostPower = MemberReportUInt(&data, "troopsLostPower");
-    LostUpkeep = MemberReportUInt(&data, "troopsLostUpkeep");
-    TroopsLost = MemberReportUInt(&data, "troopsLostAmount");
-    TroopsKilledBy = MemberReportUInt(&data, "troopsKilledBy");
-    TroopsInjuredBy = MemberReportUInt(&data, "troopsInjuredBy");
-    if (const JsonNode* player = MemberReportMember(&data, "player");
+    LostPower = report_reads::UInt(&data, "troopsLostPower");
+    LostUpkeep = report_reads::UInt(&data, "troopsLostUpkeep");
+    TroopsLost = report_reads::UInt(&data, "troopsLostAmount");
+    TroopsKilledBy = report_reads::UInt(&data, "troopsKilledBy");
+    TroopsInjuredBy = report_reads::UInt(&data, "troopsInjuredBy");
+    if (const JsonNode* player = report_reads::Member(&data, "player");
         player != nullptr && player->is_object()) {
-        ID = MemberReportUInt(player, "id");
-        Name = MemberReportText(player, "name");
+        ID = report_reads::UInt(player, "id");
+        Name = report_reads::Text(player, "name");
     }
-    if (const JsonNode* items = MemberReportMember(MemberReportMember(&data, "loot"), "items");
+    if (const JsonNode* items = report_reads::Member(report_reads::Member(&data, "loot"), "items");
         items && items->is_array())
         for (const JsonNode& item : items->get_array())
             if (item.is_object()) LootItems.emplace_back(item);
-    if (const JsonNode* commander = MemberReportMember(&data, "commander");
+    if (const JsonNode* commander = report_reads::Member(&data, "commander");
         commander != nullptr && commander->is_object()) {
-        XpEarned = MemberReportUInt(commander, "xpEarned");
-        XpBonus = MemberReportUInt(commander, "xpBonus");
-        CommanderSide = MemberReportMember(commander, "side") != nullptr ? MemberReportInt(commander, "side")
-                                                                         : report_reads::OwnSide();
+        XpEarned = report_reads::UInt(commander, "xpEarned");
+        XpBonus = report_reads::UInt(commander, "xpBonus");
+        CommanderSide = report_reads::Member(commander, "side") != nullptr
+                            ? report_reads::Int(commander, "side")
+                            : report_reads::OwnSide();
         ScoutCommander = std::make_shared<mail::ScoutReportCommander>(*commander);
         ScoutCommander->Side = CommanderSide;
     }
@@ -77,7 +64,7 @@ RallyMemberReport::RallyMemberReport(const JsonNode& data, std::string allianceA
         {&TroopsInjured, "troopsInjured"},
     };
     for (const auto& [set, key] : sets)
-        if (const JsonNode* troops = MemberReportMember(&data, key)) *set = TroopsData::Create(troops);
+        if (const JsonNode* troops = report_reads::Member(&data, key)) *set = TroopsData::Create(troops);
 }
 
 }  // namespace bluegray

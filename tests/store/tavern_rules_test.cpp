@@ -10,9 +10,9 @@
 
 #include <boost/json.hpp>
 
-#include "foundation/text/interned_text.hpp"
 #include "model/items/base_item.hpp"
 #include "model/items/item.hpp"
+#include "model/items/item_name_text.hpp"
 #include "model/state/game.hpp"
 #include "model/state/tavern_state.hpp"
 #include "model/state/texts.hpp"
@@ -152,7 +152,7 @@ TEST_F(TavernRulesTest, LootLinesSkipEntriesWithoutANonZeroId) {
 // What a reward tile counts: a gold line its gold, a troop item its troops, anything else its amount.
 TEST_F(TavernRulesTest, ARewardTileShowsAGoldLinesGoldAndATroopItemsTroops) {
     auto goldData = std::make_shared<BaseItem>();
-    goldData->ServerCategory = InternedText("gold");
+    goldData->ServerCategory = ItemNameText("gold");
     const Item gold(goldData);
     auto troopData = std::make_shared<BaseItemTroop>();
     troopData->TroopAmount = 50;

@@ -14,8 +14,6 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/text/interned_text.hpp"
-
 namespace bluegray {
 
 class ItemNameText {
@@ -23,9 +21,6 @@ class ItemNameText {
     // The empty text.
     ItemNameText() = default;
     explicit ItemNameText(std::string_view text);
-    // The same text (for records filled from an interned text).
-    ItemNameText(const InternedText& text)  // NOLINT(google-explicit-constructor)
-        : ItemNameText(std::string_view(text.str())) {}
 
     const std::string& str() const;
     operator const std::string&() const { return str(); }  // NOLINT(google-explicit-constructor)

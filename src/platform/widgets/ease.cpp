@@ -61,10 +61,6 @@ float InElastic(float t) {
     if (t <= 0 || t >= 1) return t;
     return -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * (2 * kPi / 3));
 }
-// One flash over the tween: slow at first, then at full speed as the light comes on.
-float InFlash(float t) {
-    return t * t;
-}
 float Out(float t, float (*in)(float)) {
     return 1 - in(1 - t);
 }
@@ -84,8 +80,10 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutSine:
             return InOut(t, InSine);
         case Ease::InQuad:
+        case Ease::InFlash:
             return InQuad(t);
         case Ease::OutQuad:
+        case Ease::OutFlash:
             return Out(t, InQuad);
         case Ease::InOutQuad:
             return InOut(t, InQuad);
@@ -137,10 +135,6 @@ float Evaluate(Ease ease, float t) {
             return OutBounce(t);
         case Ease::InOutBounce:
             return InOut(t, InBounce);
-        case Ease::InFlash:
-            return InFlash(t);
-        case Ease::OutFlash:
-            return Out(t, InFlash);
     }
     return t;
 }

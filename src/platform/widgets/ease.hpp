@@ -36,8 +36,9 @@ enum class Ease {
     InBounce,
     OutBounce,
     InOutBounce,
-    // A single flash: InFlash lights up late and fast (the change comes at the end), OutFlash at
-    // once and then settles (the change comes at the start); a flash of alpha in and out uses the pair.
+    // A single flash, the quad curves under the names a flash's callers use: InFlash lights up late
+    // and fast (the change comes at the end), OutFlash at once and then settles (the change comes at
+    // the start); a flash of alpha in and out uses the pair.
     InFlash,
     OutFlash,
 };

@@ -1,4 +1,4 @@
-// Abandoning an awaited task through a cancellation token (the TaskExtensions of the game code).
+// Abandoning an awaited task through a cancellation token.
 //
 // Points of attention:
 // - When the token is cancelled first, the result fails at once (at the next frame when cancelled

@@ -14,6 +14,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_close_window_button.hpp"
 #include "ui/widget_layer/ui_list_rows.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/ui_component_dynamic_values_row.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -149,13 +150,9 @@ std::string UIModalHowItWorks::GetEventShopRules() const {
 
 SceneObject* UIModalHowItWorks::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalHowItWorks>();
     // Over the window that asked for the help, which stays open below.
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
+    auto* modal = BuildPopupRoot<UIModalHowItWorks>(parent);
+    SceneObject* root = &modal->Object();
     SceneObject* body = MakeRect("Body", root, {980, 1560});
     body->AddComponent<Image>()->color = Utils::HexToColor("2A241B");
     modal->_title = Weak<Text>(Label("Title", body, {760, 80}, {0, 710}, 40, Utils::HexToColor("FFCE54")));

@@ -11,6 +11,11 @@ std::uint64_t PlayerId() {
     return user ? user->Id : 0;
 }
 
+bool InAlliance() {
+    const auto& user = Game::Instance().m_User;
+    return user && user->IsInAlliance();
+}
+
 void HideTopScreen() {
     if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
 }

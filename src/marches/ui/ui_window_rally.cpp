@@ -5,10 +5,10 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "marches/rallies/rally_window_rules.hpp"
+#include "marches/ui/rally_window_shared.hpp"
 #include "marches/ui/ui_rally_list_item.hpp"
 #include "marches/ui/ui_window_rally_empty_screen.hpp"
 #include "model/state/game.hpp"
-#include "model/state/user.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -18,15 +18,6 @@
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
-namespace {
-
-bool RallyWindowInAlliance() {
-    const auto& user = Game::Instance().m_User;
-    return user && user->IsInAlliance();
-}
-
-}  // namespace
-
 UIWindowRally* UIWindowRally::Find() {
     ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) return nullptr;
@@ -69,7 +60,7 @@ void UIWindowRally::OnDisable() {
 
 void UIWindowRally::CheckTabNotifiers() {
     const Game& game = Game::Instance();
-    const bool inAlliance = RallyWindowInAlliance();
+    const bool inAlliance = rally_window_ui::InAlliance();
     const auto badge = [](const Weak<Text>& text, std::size_t count) {
         views::Show(text, count > 0);
         views::SetText(text, std::to_string(count));
@@ -206,7 +197,6 @@ SceneObject* UIWindowRally::Build(SceneObject& parent) {
     window->_emptyScreen = Weak<UIWindowRallyEmptyScreen>(empty);
     // The view's join button is the page's: the view only shows it, the page gives it its action.
     Button* join = empty->_joinAllianceButton.Get();
-    window->_joinButton = Weak<Button>(join);
     join->onClick.AddListener([] {
         if (ScreenManager* screens = ScreenManager::Find()) screens->Show("Window - Alliance");
     });

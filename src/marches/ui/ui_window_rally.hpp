@@ -42,7 +42,6 @@ class UIWindowRally : public BaseScreen, public UIWindowRallyContent, public IRe
     Weak<Text> _defensiveRalliesNotification;
     Weak<RecyclingList> _scroller;
     Weak<UIWindowRallyEmptyScreen> _emptyScreen;
-    Weak<Button> _joinButton;
     float _rowHeight = 410;
     std::vector<std::shared_ptr<Rally>> _data;
     RallyType _activeView = RallyType::Offensive;

@@ -1,9 +1,8 @@
 #include "marches/ui/ui_window_rally_empty_screen.hpp"
 
 #include "marches/rallies/rally_window_rules.hpp"
-#include "model/state/game.hpp"
+#include "marches/ui/rally_window_shared.hpp"
 #include "model/state/texts.hpp"
-#include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -12,9 +11,8 @@
 namespace bluegray {
 
 void UIWindowRallyEmptyScreen::Setup(bool isEnabled, Rally::RallyType rallyType) {
-    const auto& user = Game::Instance().m_User;
     const rally_window::EmptyView empty =
-        rally_window::DescribeEmpty(isEnabled, user && user->IsInAlliance(), rallyType);
+        rally_window::DescribeEmpty(isEnabled, rally_window_ui::InAlliance(), rallyType);
     Object().SetActive(empty.Shown);
     views::SetText(_title, texts::Term(empty.TitleTerm));
     views::Show(_subTitle, empty.SubtitleShown);

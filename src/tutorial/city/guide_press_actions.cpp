@@ -90,8 +90,7 @@ void ArmImmediateReport(fsm::Graph& graph, Button& button, std::string event, Sc
         if (report->reported) return;
         report->reported = true;
         if (showClean) UIWindow::ShowClean(nullptr, true, true);
-        if (!report->graphAlive.expired()) report->graph->SendEvent(report->event);
-        if (SceneObject* hide = report->deactivateOnPress.Get()) hide->SetActive(false);
+        SendPressReport(*report);
         // The event runs a copy of its listeners: removing this one here is safe.
         if (Button* pressed = report->button.Get()) pressed->onClick.RemoveListener(report->listener);
     });
@@ -346,8 +345,7 @@ struct MonsterPressListener {
 
     static Routine MonsterPressReport(std::shared_ptr<PressReport> report, Weak<UIModalButton> button) {
         co_await EndOfFrame{};
-        if (!report->graphAlive.expired()) report->graph->SendEvent(report->event);
-        if (SceneObject* hide = report->deactivateOnPress.Get()) hide->SetActive(false);
+        guide_parts::SendPressReport(*report);
         co_await NextFrame{};
         co_await EndOfFrame{};
         if (UIModalButton* modal = button.Get())

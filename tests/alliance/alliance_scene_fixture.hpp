@@ -11,7 +11,6 @@
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "support/scene_fixture.hpp"
-#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray::testing {
 
@@ -31,13 +30,6 @@ class AllianceSceneTest : public SceneTest {
         game.m_User->Id = 1001;
         game.m_User->AllianceId = 77;
         game.m_User->AllianceRank = 4;
-    }
-    // The screen on top once three frames have run, when it is an `S`.
-    template <typename S>
-    S* Current() {
-        Steps(3);
-        ScreenManager* screens = Screens();
-        return screens != nullptr ? dynamic_cast<S*>(screens->Current.Get()) : nullptr;
     }
 };
 

@@ -53,11 +53,6 @@ class TroopModalsTest : private StatsModalPlaced, public testing::TroopWindowsTe
         ASSERT_NE(cell, nullptr);
         ASSERT_TRUE(PlayerInput::Tap(*cell));
     }
-    template <typename T>
-    T* Current() {
-        Steps(3);
-        return dynamic_cast<T*>(Screens()->Current.Get());
-    }
     static std::vector<std::string> Sprites(const std::vector<Weak<Image>>& icons) {
         std::vector<std::string> shown;
         for (const auto& icon : icons) shown.push_back(icon->Object().ActiveSelf() ? icon->spriteName : "-");

@@ -154,6 +154,13 @@ class SceneTest : public ::testing::Test {
     static ScreenManager* Screens() { return ScreenManager::Find(); }
     // The folder of the settings store and the other local files.
     const std::filesystem::path& DataFolder() const { return folder_.path(); }
+    // The screen on top once three frames have run, when it is an `S`.
+    template <typename S>
+    S* Current() {
+        Steps(3);
+        ScreenManager* screens = Screens();
+        return screens != nullptr ? dynamic_cast<S*>(screens->Current.Get()) : nullptr;
+    }
     // The screen on top, by name; empty for none.
     static std::string CurrentScreen() {
         ScreenManager* screens = Screens();

@@ -25,11 +25,7 @@ using tutorial::UIOnboardingHolder;
 // The player's resources in the model, given back empty after each case.
 class GuideResourcesTest : public ::testing::Test {
   protected:
-    ~GuideResourcesTest() override {
-        for (std::int32_t type :
-             {ResourcesTypes::WOOD, ResourcesTypes::IRON, ResourcesTypes::FOOD, ResourcesTypes::SILVER})
-            SetResourceAmount(type, 0);
-    }
+    ~GuideResourcesTest() override { ClearResourceAmounts(); }
 };
 
 TEST_F(GuideResourcesTest, TheResourceThresholdsAreStrictlyAbove) {

@@ -58,9 +58,7 @@ class GuidesTest : public TutorialTest {
     }
     ~GuidesTest() override {
         GameManager::isGuideActive = false;
-        for (std::int32_t type :
-             {ResourcesTypes::WOOD, ResourcesTypes::IRON, ResourcesTypes::FOOD, ResourcesTypes::SILVER})
-            SetResourceAmount(type, 0);
+        ClearResourceAmounts();
     }
     static UIOnboardingHolder& Holder() {
         UIOnboardingHolder* holder = UIOnboardingHolder::Instance();
@@ -694,7 +692,6 @@ TEST_F(GuidesTest, TheTroopButtonIsArmedOnceTheListHasAnItem) {
     EXPECT_EQ(graph->CurrentState(), "Done");
 }
 
-// The log's lines while a test runs.
 TEST_F(GuidesTest, TheCollectQuestPressWaitsForASecondQuestAndReportsInsideTheClick) {
     SceneObject* list = SceneObject::Create("Quest List");
     AddButton("Quest 1", list);

@@ -5,15 +5,16 @@
 // its memory when it ends (--memory-report). Printed: the peak at each size, the marginal cost ((peak at 10
 // MB - peak at 4 MB) / (10 MB - 4 MB) in bytes per byte of configuration; goal: at most 4) and the same of
 // the settled figure (goal: at most 3), the load's transient (peak minus settled; goal: at most the
-// configuration's size), each table's size and what its readers keep per byte of the text of the
-// tables they read (goal: at most 1), and each
+// configuration's size), each table's text and what its readers keep of it (their parts named after it,
+// "config:TABLE" or "login:TABLE", or the whole share of a reader of that one table; goal: at most its
+// text), what each reader keeps per byte of the text of the tables it reads (goal: at most 1), and each
 // domain's share of the heap, what its module install, its readers of the configuration and of the
 // login, its pushes and the screens built of it keep, at each size and at the margin, so that what a
 // domain holds beyond the login's readers shows.
 //
 // Counters (MB = 10^6 bytes): peak_MB_N, settled_MB_N, live_heap_MB_N, transient_MB_N,
 // marginal_B_per_B, settled_margin_B_per_B, per owner <owner>_B_per_B (at the margin) and
-// <owner>_MB_4, and per reader of tables <reader>_kept_per_text_B_per_B (at the margin).
+// <owner>_MB_4, per reader of tables <reader>_kept_per_text_B_per_B (at the margin), and tables_over_text.
 //
 // Needs a running devserver: devserver/start --state-dir DIR, then BLUEGRAY_DEVSERVER_DIR=DIR. The
 // benchmark puts its gate reply under DIR/fixtures/ and removes it when done.
@@ -30,6 +31,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -143,7 +145,7 @@ std::map<std::string, double> ByOwner(const ProgramMemory& m) {
 // The domains that read each table of the generated configuration into their records (most tables
 // one); the shared tables' loader ("model") reads those no domain names. The city builds its
 // requirements from the buildings' and the researches' levels, the military its research table and
-// troop catalogue.
+// troop catalogue; the quests decode the chapters the loader keeps as text when the login's data come.
 std::vector<std::string> TableReaders(const std::string& table) {
     static const std::map<std::string, std::vector<std::string>> readers = {
         {"commanders", {"commanders"}}, {"gameItems", {"items"}},
@@ -153,7 +155,7 @@ std::vector<std::string> TableReaders(const std::string& table) {
         {"wonders", {"map"}},           {"wonderTilesPerKingdomType", {"map"}},
         {"newKingdomTitles", {"map"}},  {"buildings", {"city"}},
         {"instantBuild", {"city"}},     {"researches", {"city", "military"}},
-        {"troops", {"military"}},
+        {"troops", {"military"}},       {"chapters", {"model", "quests"}},
     };
     const auto found = readers.find(table);
     return found == readers.end() ? std::vector<std::string>{"model"} : found->second;
@@ -165,33 +167,84 @@ std::string Joined(const std::vector<std::string>& names) {
     return out;
 }
 
+// What `owner` keeps of the configuration: its readers' "config" share with its tables' parts
+// ("config:TABLE"), and the parts of other work that read a table ("login:chapters").
+double ConfigKept(const ProgramMemory& m, const std::string& owner) {
+    double kept = 0;
+    for (const auto& [key, bytes] : m.shares)
+        if (key.first == owner && (key.second == "config" || key.second.find(':') != std::string::npos))
+            kept += bytes;
+    return kept;
+}
+
+// What the readers of `table` keep of it: the parts any work names after it ("config:TABLE",
+// "login:TABLE"), and the whole share of each of its readers that reads only this table and names no
+// part of it. None: a reader of several tables does not say what it keeps of this one.
+std::optional<double> TableKept(const ProgramMemory& m, const std::string& table,
+                                const std::map<std::string, int>& tablesRead) {
+    double kept = 0;
+    std::set<std::string> naming;  // the owners that name a part of this table
+    const std::string suffix = ":" + table;
+    for (const auto& [key, bytes] : m.shares) {
+        const std::string& kind = key.second;
+        if (kind.size() > suffix.size() &&
+            kind.compare(kind.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            kept += bytes;
+            naming.insert(key.first);
+        }
+    }
+    for (const std::string& reader : TableReaders(table)) {
+        if (naming.count(reader) != 0) continue;
+        const auto read = tablesRead.find(reader);
+        if (read == tablesRead.end() || read->second != 1) return std::nullopt;
+        kept += ConfigKept(m, reader);
+    }
+    return kept;
+}
+
 void PrintTables(benchmark::State& state, const ProgramMemory& small, const ProgramMemory& large,
                  const std::vector<std::pair<std::string, std::size_t>>& smallTables,
                  const std::vector<std::pair<std::string, std::size_t>>& largeTables) {
     std::map<std::string, double> smallText, largeText;
+    std::map<std::string, int> tablesRead;
     // A table that several domains read counts in the text of each.
     for (const auto& [table, bytes] : smallTables)
         for (const std::string& reader : TableReaders(table)) smallText[reader] += static_cast<double>(bytes);
     for (const auto& [table, bytes] : largeTables)
-        for (const std::string& reader : TableReaders(table)) largeText[reader] += static_cast<double>(bytes);
+        for (const std::string& reader : TableReaders(table)) {
+            largeText[reader] += static_cast<double>(bytes);
+            ++tablesRead[reader];
+        }
+    // Each table: its text and what its readers keep of it, where they say. Goal for each: no more
+    // than its text.
     std::vector<std::pair<std::string, std::size_t>> bySize = largeTables;
     std::sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    std::printf("  %-26s %10s %-10s\n", "table", "MB at 10", "read by");
+    std::printf("  %-26s %10s %10s %10s  %-16s\n", "table", "text MB 10", "kept MB 10", "kept/text",
+                "read by");
+    int over = 0;
     for (const auto& [table, bytes] : bySize) {
-        if (static_cast<double>(bytes) < 0.05 * kMB) continue;
-        std::printf("  %-26s %10.2f %-10s\n", table.c_str(), static_cast<double>(bytes) / kMB,
-                    Joined(TableReaders(table)).c_str());
+        const std::optional<double> kept = TableKept(large, table, tablesRead);
+        const std::vector<std::string> readers = TableReaders(table);
+        const double text = static_cast<double>(bytes);
+        const bool met = !kept || *kept <= text * kTableGoal;
+        if (!met) ++over;
+        if (text < 0.005 * kMB && met) continue;  // the small tables that keep within their text
+        if (kept)
+            std::printf("  %-26s %10.3f %10.3f %10.2f  %-16s %s\n", table.c_str(), text / kMB, *kept / kMB,
+                        *kept / text, Joined(readers).c_str(), met ? "" : "over");
+        else
+            std::printf("  %-26s %10.3f %10s %10s  %-16s\n", table.c_str(), text / kMB, "-", "-",
+                        Joined(readers).c_str());
     }
-    const auto config = [](const ProgramMemory& m, const std::string& owner) {
-        const auto found = m.shares.find({owner, "config"});
-        return found == m.shares.end() ? 0.0 : found->second;
-    };
+    std::printf("  tables kept larger than their text: %d   goal 0   %s\n", over,
+                over == 0 ? "met" : "not met");
+    state.counters["tables_over_text"] = over;
     std::printf("  %-12s %12s %12s %12s %12s\n", "reader", "text MB 10", "kept MB 10", "kept/text 10",
                 "margin B/B");
     for (const auto& [owner, text] : largeText) {
-        const double kept = config(large, owner);
+        const double kept = ConfigKept(large, owner);
         const double textMargin = text - smallText[owner];
-        const double margin = textMargin > 0 ? (kept - config(small, owner)) / textMargin : 0;
+        const double margin = textMargin > 0 ? (kept - ConfigKept(small, owner)) / textMargin : 0;
         state.counters[owner + "_kept_per_text_B_per_B"] = margin;
         std::printf("  %-12s %12.2f %12.2f %12.2f %12.2f   goal <= %.0f   %s\n", owner.c_str(), text / kMB,
                     kept / kMB, kept / text, margin, kTableGoal,

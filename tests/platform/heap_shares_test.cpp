@@ -57,6 +57,25 @@ TEST_F(HeapSharesTest, WorkThatThrowsIsCountedAndTheStackUnwinds) {
     EXPECT_EQ(Bytes("map", "login"), 3);
 }
 
+TEST_F(HeapSharesTest, APartCountsToTheOpenShareOwnerUnderItsOwnKindAndNotToTheShare) {
+    HeapShares::Around("model", "config", [&] {
+        heap_ += 10;
+        HeapShares::Part("kingdoms", [&] {
+            heap_ += 30;
+            HeapShares::Part("titles", [&] { heap_ += 4; });
+        });
+        HeapShares::Part("kingdoms", [&] { heap_ += 1; });
+    });
+    EXPECT_EQ(Bytes("model", "config"), 10);
+    EXPECT_EQ(Bytes("model", "config:kingdoms"), 31);
+    EXPECT_EQ(Bytes("model", "config:kingdoms:titles"), 4);
+    // Outside any share a part is only its work.
+    bool ran = false;
+    HeapShares::Part("loose", [&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(HeapShares::Shares().size(), 3u);
+}
+
 TEST_F(HeapSharesTest, OffItOnlyRunsTheWork) {
     HeapShares::Enable(false);
     bool ran = false;

@@ -13,6 +13,7 @@
 #include "model/state/referral_gold.hpp"
 #include "platform/json/json_decoder.hpp"
 #include "platform/log/log.hpp"
+#include "platform/memory/heap_shares.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/store/settings.hpp"
 
@@ -119,15 +120,18 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
         return &decoded.emplace_back(key, document.Table(key)).second;
     };
     // One key: its reader commits only when it finishes; a failure is reported and `absent` runs.
+    // What it keeps counts as its table's part of the loader's heap share.
     const auto row = [&failed, &decoded](std::string_view key, auto&& read, auto&& absent) {
-        try {
-            read();
-        } catch (const std::exception& error) {
-            Report(key, error);
-            failed.emplace_back(key);
-            absent();
-        }
-        decoded.clear();
+        HeapShares::Part(key, [&] {
+            try {
+                read();
+            } catch (const std::exception& error) {
+                Report(key, error);
+                failed.emplace_back(key);
+                absent();
+            }
+            decoded.clear();
+        });
     };
     const auto unchanged = [] {};
     // The same giving each member's text too, for records that keep it as text.

@@ -13,6 +13,8 @@ namespace {
 struct Open {
     double start = 0;     // the live heap when the work began
     double children = 0;  // what the nested works counted in the meantime
+    std::string owner;    // the owner and kind it counts to
+    std::string kind;
 };
 
 std::vector<Open>& Stack() {
@@ -51,22 +53,44 @@ double HeapShares::LiveHeapBytes() {
 #endif
 }
 
-void HeapShares::Begin() {
-    Stack().push_back({Live(), 0});
+void HeapShares::Begin(std::string_view owner, std::string_view kind) {
+    // Its names are made before the heap is read, so that they count to nobody.
+    Stack().push_back({0, 0, std::string(owner), std::string(kind)});
+    Stack().back().start = Live();
 }
 
-void HeapShares::Finish(std::string_view owner, std::string_view kind) {
+bool HeapShares::BeginPart(std::string_view part) {
     std::vector<Open>& stack = Stack();
-    if (stack.empty()) return;
-    const Open open = stack.back();
-    stack.pop_back();
+    if (stack.empty()) return false;
+    std::string owner = stack.back().owner;
+    std::string kind = stack.back().kind + ":" + std::string(part);
+    Begin(owner, kind);
+    return true;
+}
+
+namespace {
+
+// Counts what the work of `open` (taken off the stack) kept, less what its nested works counted.
+void Record(const Open& open) {
     const double total = Live() - open.start;
+    std::vector<Open>& stack = Stack();
     if (!stack.empty()) stack.back().children += total;
-    auto key = std::make_pair(std::string(owner), std::string(kind));
+    auto key = std::make_pair(open.owner, open.kind);
     auto it = Counted().find(key);
-    if (it == Counted().end()) it = Counted().emplace(key, Share{key.first, key.second, 0, 0}).first;
+    if (it == Counted().end())
+        it = Counted().emplace(key, HeapShares::Share{key.first, key.second, 0, 0}).first;
     it->second.bytes += total - open.children;
     ++it->second.count;
+}
+
+}  // namespace
+
+void HeapShares::Finish() {
+    std::vector<Open>& stack = Stack();
+    if (stack.empty()) return;
+    const Open open = std::move(stack.back());
+    stack.pop_back();
+    Record(open);
 }
 
 std::vector<HeapShares::Share> HeapShares::Shares() {

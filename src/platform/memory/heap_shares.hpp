@@ -38,12 +38,25 @@ class HeapShares {
             std::forward<Work>(work)();
             return;
         }
-        Begin();
+        Begin(owner, kind);
         struct End {
-            std::string_view owner;
-            std::string_view kind;
-            ~End() { Finish(owner, kind); }
-        } end{owner, kind};
+            ~End() { Finish(); }
+        } end;
+        std::forward<Work>(work)();
+    }
+
+    // Runs `work` as a named part of the share open around it: what it keeps counts to that share's
+    // owner under the kind "<kind>:<part>" (a reader's tables, each under its own name: "config:kingdoms")
+    // and not to the share itself. With no share open it counts nowhere, like any work outside one.
+    template <typename Work>
+    static void Part(std::string_view part, Work&& work) {
+        if (!enabled_ || !BeginPart(part)) {
+            std::forward<Work>(work)();
+            return;
+        }
+        struct End {
+            ~End() { Finish(); }
+        } end;
         std::forward<Work>(work)();
     }
 
@@ -55,8 +68,9 @@ class HeapShares {
     static double LiveHeapBytes();
 
   private:
-    static void Begin();
-    static void Finish(std::string_view owner, std::string_view kind);
+    static void Begin(std::string_view owner, std::string_view kind);
+    static bool BeginPart(std::string_view part);  // false: no share is open
+    static void Finish();
 
     static inline bool enabled_ = false;
 };

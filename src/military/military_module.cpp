@@ -16,6 +16,7 @@
 #include "military/ui/ui_window_prison_camp.hpp"
 #include "model/state/login_data_places.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/memory/heap_shares.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_builders.hpp"
 
@@ -63,10 +64,11 @@ void MilitaryModule::Install(DomainContext& context) {
     context.Provide<MarchesTroopsPort>(marchesTroops_);
     context.Provide<SkillTreeItemsPort, AllianceTreeItemsPort>(skillTreeItems_);
 
-    // Their share of the configuration, their pushes and their parts of the player data.
+    // Their share of the configuration (each table counted as its own part of it), their pushes and
+    // their parts of the player data.
     context.ReadConfig([](const ConfigDocument& config) {
-        ResearchTable::LoadDataFromConfig(config);
-        TroopCatalogue::LoadDataFromConfig(config);
+        HeapShares::Part("researches", [&config] { ResearchTable::LoadDataFromConfig(config); });
+        HeapShares::Part("troops", [&config] { TroopCatalogue::LoadDataFromConfig(config); });
     });
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ResearchOperations::OnReset(); }));
     // The research names and details are kept as texts: written again in the new language.

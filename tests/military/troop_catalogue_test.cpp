@@ -48,10 +48,25 @@ TEST_F(TroopCatalogueTest, ATroopIsReadFromItsConfigurationObject) {
     EXPECT_DOUBLE_EQ(troop.TimeNeededToHeal, 2.5);
     EXPECT_EQ(troop.LiberateCost, 3u);
     EXPECT_TRUE(troop.ResourcesForTrain.empty());
+    ASSERT_TRUE(troop.ResourcesNeededToHeal.has_value());
+    const struct {
+        std::int32_t resource;
+        std::uint32_t train, heal;
+    } costs[] = {{4, 100, 10}, {2, 50, 0}, {3, 0, 0}, {1, 0, 0}, {5, 0, 0}, {6, 0, 0}};
+    for (const auto& c : costs) {
+        EXPECT_EQ(troop.ResourcesNeededToTrain->Of(c.resource), c.train) << c.resource;
+        EXPECT_EQ(troop.ResourcesNeededToHeal->Of(c.resource), c.heal) << c.resource;
+    }
     Troop copy = troop;
     copy.CalculateTrainResources();
     EXPECT_EQ(copy.ResourcesForTrain,
               (std::map<std::int32_t, std::uint32_t>{{4, 100}, {2, 50}, {3, 0}, {1, 0}, {5, 0}}));
+
+    const Troop oddCosts(CatalogueJson(
+        R"({"type": 1, "tier": 1, "trainRequirements": {"resources": [5]}, "healRequirements": {"time": 1}})"));
+    ASSERT_TRUE(oddCosts.ResourcesNeededToTrain.has_value()) << "costs of another shape cost nothing";
+    EXPECT_EQ(oddCosts.ResourcesNeededToTrain->Of(4), 0u);
+    EXPECT_FALSE(oddCosts.ResourcesNeededToHeal.has_value());
 
     Troop unknown(CatalogueJson(R"({"type": 5, "tier": 1})"));
     EXPECT_EQ(unknown.Name(), std::nullopt);

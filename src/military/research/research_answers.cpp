@@ -24,9 +24,9 @@ const ResearchRequirementsData& Table() {
     return ResearchTable::Current();
 }
 
-template <typename T>
-std::optional<T> Copy(const T* found) {
-    return found ? std::optional<T>(*found) : std::nullopt;
+std::optional<CityResearchPort::IntMap> Copy(const std::optional<ResearchRequirementsData::IntPairs>& found) {
+    return found ? std::optional<CityResearchPort::IntMap>(ResearchRequirementsData::ToMap(*found))
+                 : std::nullopt;
 }
 
 bool IsKnownType(std::int32_t type) {
@@ -97,7 +97,7 @@ std::int32_t ResearchAnswers::GetTimeNeeded(std::int32_t type, std::int32_t leve
 }
 std::optional<std::map<std::string, float>> ResearchAnswers::GetRewards(std::int32_t type,
                                                                         std::int32_t level) const {
-    return Copy(Table().GetRewards(type, level));
+    return Table().GetRewards(type, level);
 }
 std::uint32_t ResearchAnswers::GetRewardPower(std::int32_t type, std::int32_t level) const {
     return Table().GetRewardPower(type, level);
@@ -123,17 +123,15 @@ float ResearchAnswers::GetTotalBonus(std::int32_t type, std::int32_t level) cons
     return static_cast<float>(Table().GetTotalBonus(type, level));
 }
 std::vector<std::uint32_t> ResearchAnswers::GetCommanders(std::int32_t type, std::int32_t level) const {
-    const auto* found = Table().GetCommanders(type, level);
-    return found ? *found : std::vector<std::uint32_t>{};
+    const auto found = Table().GetCommanders(type, level);
+    return found ? std::vector<std::uint32_t>(found->begin(), found->end()) : std::vector<std::uint32_t>{};
 }
 
 std::vector<CityResearchPort::LevelTotals> ResearchAnswers::Levels(std::int32_t type) const {
     std::vector<LevelTotals> levels;
-    const auto found = Table().Researches.find(type);
-    if (found == Table().Researches.end()) return levels;
-    for (const auto& [level, record] : found->second.Levels) {
+    for (const ResearchRequirementLevel& record : Table().Levels(type)) {
         levels.push_back(
-            {level, static_cast<float>(record.TotalBonus), static_cast<float>(record.TotalBenefits)});
+            {record.Level, static_cast<float>(record.TotalBonus), static_cast<float>(record.TotalBenefits)});
     }
     return levels;
 }

@@ -1,7 +1,10 @@
 #include "military/research/research_table.hpp"
 
+#include <string_view>
+
 #include "military/military_json.hpp"
 #include "military/research/research_types.hpp"
+#include "platform/log/log.hpp"
 
 namespace bluegray::military {
 namespace {
@@ -28,9 +31,15 @@ void ResearchTable::Publish(std::shared_ptr<const ResearchRequirementsData> tabl
 }
 
 void ResearchTable::LoadDataFromConfig(const ConfigDocument& config) {
-    if (const JsonNode researches = config.Table("researches"); !researches.is_null()) {
-        Publish(std::make_shared<ResearchRequirementsData>(researches));
-    }
+    if (!config.Has("researches")) return;
+    // A type at a time: the table is never decoded whole. One that is not an object gives an empty
+    // table, as it always has.
+    ResearchRequirementsData::Builder builder;
+    if (!config.ForEachMember("researches", [&builder](std::string_view key, const JsonNode& levels) {
+            builder.AddType(key, levels);
+        }))
+        log::Warn("[research] \"researches\" is not an object; skipped");
+    Publish(std::make_shared<const ResearchRequirementsData>(builder.Finish()));
 }
 
 std::int32_t ResearchTable::CurrentLevel(const Game& game, std::int32_t researchType) {

@@ -7,6 +7,30 @@
 
 namespace bluegray::military {
 
+TroopCosts::TroopCosts(const JsonNode& resources)
+    : Food(json::UInt(json::Member(resources, "food"), "food")),
+      Wood(json::UInt(json::Member(resources, "wood"), "wood")),
+      Iron(json::UInt(json::Member(resources, "iron"), "iron")),
+      Stone(json::UInt(json::Member(resources, "stone"), "stone")),
+      Silver(json::UInt(json::Member(resources, "silver"), "silver")) {}
+
+std::uint32_t TroopCosts::Of(std::int32_t resourceId) const {
+    switch (resourceId) {
+        case 1:
+            return Stone;
+        case 2:
+            return Wood;
+        case 3:
+            return Iron;
+        case 4:
+            return Food;
+        case 5:
+            return Silver;
+        default:
+            return 0;
+    }
+}
+
 Troop::Troop(const JsonNode& troopObject) {
     Type = json::UInt(json::Member(troopObject, "type"), "troop type");
     Tier = json::UInt(json::Member(troopObject, "tier"), "troop tier");
@@ -19,12 +43,14 @@ Troop::Troop(const JsonNode& troopObject) {
     Power = json::UInt(json::Member(troopObject, "power"), "power");
     Load = json::UInt(json::Member(troopObject, "load"), "load");
     if (const JsonNode* train = json::Member(troopObject, "trainRequirements")) {
-        if (const JsonNode* resources = json::Member(train, "resources")) ResourcesNeededToTrain = *resources;
+        if (const JsonNode* resources = json::Member(train, "resources"))
+            ResourcesNeededToTrain.emplace(*resources);
         if (const JsonNode* time = json::Member(train, "time"))
             TimeNeededToTrain = json::UInt(time, "training time");
     }
     if (const JsonNode* heal = json::Member(troopObject, "healRequirements")) {
-        if (const JsonNode* resources = json::Member(heal, "resources")) ResourcesNeededToHeal = *resources;
+        if (const JsonNode* resources = json::Member(heal, "resources"))
+            ResourcesNeededToHeal.emplace(*resources);
         if (const JsonNode* time = json::Member(heal, "time"))
             TimeNeededToHeal = json::Double(time, "healing time");
     }
@@ -110,11 +136,8 @@ std::uint32_t Troop::MaxLevelForUpgrade() const {
 
 void Troop::CalculateTrainResources() {
     if (!ResourcesNeededToTrain) return;
-    static constexpr std::pair<std::int32_t, std::string_view> kOrder[] = {
-        {4, "food"}, {2, "wood"}, {3, "iron"}, {1, "stone"}, {5, "silver"}};
     std::map<std::int32_t, std::uint32_t> costs;
-    for (const auto& [id, key] : kOrder)
-        costs[id] = json::UInt(json::Member(*ResourcesNeededToTrain, key), key);
+    for (const std::int32_t id : {4, 2, 3, 1, 5}) costs[id] = ResourcesNeededToTrain->Of(id);
     ResourcesForTrain = std::move(costs);
 }
 

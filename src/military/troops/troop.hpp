@@ -8,6 +8,8 @@
 // - Tiers 2 to 4 are unlocked by research type + 17, + 23, + 29; tier 5 by 66, 69, 63, 70 (infantry,
 //   ranged, cavalry, siege). Gaps do not stop MaxLevelForUpgrade's scan.
 // - The research answers read the player's current research levels (Game::m_Researches).
+// - The training and healing costs are read with the troop (the five resources by name); a cost
+//   object of another shape costs nothing, one that is absent is none.
 // Built on the main thread when the configuration arrives; read on the main thread.
 #pragma once
 
@@ -19,6 +21,22 @@
 #include "platform/json/json.hpp"
 
 namespace bluegray::military {
+
+// One troop's cost in the five resources, read from a "resources" object ("food", "wood", "iron",
+// "stone", "silver"; a missing one costs 0).
+struct TroopCosts {
+    TroopCosts() = default;
+    explicit TroopCosts(const JsonNode& resources);
+
+    std::uint32_t Food = 0;
+    std::uint32_t Wood = 0;
+    std::uint32_t Iron = 0;
+    std::uint32_t Stone = 0;
+    std::uint32_t Silver = 0;
+
+    // The cost in a resource by id (1 stone, 2 wood, 3 iron, 4 food, 5 silver); 0 for another id.
+    std::uint32_t Of(std::int32_t resourceId) const;
+};
 
 class Troop {
   public:
@@ -36,9 +54,9 @@ class Troop {
     std::uint32_t Upkeep = 0;
     std::uint32_t Power = 0;
     std::uint32_t Load = 0;
-    std::optional<JsonNode> ResourcesNeededToTrain;
+    std::optional<TroopCosts> ResourcesNeededToTrain;
     std::uint32_t TimeNeededToTrain = 0;
-    std::optional<JsonNode> ResourcesNeededToHeal;
+    std::optional<TroopCosts> ResourcesNeededToHeal;
     double TimeNeededToHeal = 0;
     float RealSpeed = 0;
     std::uint32_t LiberateCost = 0;

@@ -32,6 +32,7 @@ void TroopCatalogue::LoadDataFromConfig(const ConfigDocument& config) {
         log::Warn("[troops] \"troops\" is not an array; the catalogue is kept");
         return;
     }
+    troops.shrink_to_fit();
     Publish(std::move(troops));
 }
 

@@ -52,8 +52,8 @@ std::int32_t LevelOf(std::int32_t type) {
     return ResearchTable::CurrentLevel(Game::Instance(), type);
 }
 
-bool ResearchesMet(const ResearchRequirementLevel::IntMap* needed) {
-    if (needed == nullptr) return true;
+bool ResearchesMet(const std::optional<ResearchRequirementsData::IntPairs>& needed) {
+    if (!needed) return true;
     for (const auto& [type, level] : *needed) {
         if (LevelOf(type) < level) return false;
     }
@@ -78,13 +78,13 @@ bool UITreeItemListing::ResearchAvailable(ResearchTypes::Type selectedType, std:
     const ResearchRequirementsData& table = ResearchTable::Current();
     if (!ResearchesMet(table.GetResearchesNeeded(type, next))) return false;
     const Game& game = Game::Instance();
-    if (const auto* buildings = table.GetBuildingsNeeded(type, next)) {
+    if (const auto buildings = table.GetBuildingsNeeded(type, next)) {
         for (const auto& [building, level] : *buildings) {
             const auto found = game.m_BuildingsMaxLevel.find(building);
             if (found == game.m_BuildingsMaxLevel.end() || found->second < level) return false;
         }
     }
-    if (const auto* resources = table.GetResourcesNeeded(type, next)) {
+    if (const auto resources = table.GetResourcesNeeded(type, next)) {
         for (const auto& [resource, amount] : *resources) {
             const auto held = game.getResource(resource);
             if (held == nullptr || amount < 0 || held->Amount() < static_cast<std::uint64_t>(amount))

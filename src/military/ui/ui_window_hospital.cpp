@@ -9,7 +9,6 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
-#include "military/military_json.hpp"
 #include "military/troops/troop.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_counts.hpp"
@@ -35,11 +34,8 @@ namespace {
 using namespace kit;
 using namespace views;
 
-// The heal requirement keys and the resource type each one fills.
-constexpr struct {
-    const char* key;
-    std::int32_t type;
-} kHealResources[] = {{"food", 4}, {"wood", 2}, {"iron", 3}, {"stone", 1}, {"silver", 5}};
+// The resources a heal may cost, in their rows' order (food, wood, iron, stone, silver).
+constexpr std::int32_t kHealResources[] = {4, 2, 3, 1, 5};
 
 }  // namespace
 
@@ -108,8 +104,7 @@ void UIHospitalHealTroopsMenuHelper::SetupHealCost() {
             _healTime += GetHealDuration(entry.count, *entry.troop);
         }
     }
-    for (const auto& [key, type] : kHealResources) {
-        (void)key;
+    for (const std::int32_t type : kHealResources) {
         const auto index = static_cast<std::size_t>(type);
         UIResourceHelper* row =
             index < UIResourcesListHelper.size() ? UIResourcesListHelper[index].Get() : nullptr;
@@ -122,10 +117,8 @@ void UIHospitalHealTroopsMenuHelper::SetupHealCost() {
 
 void UIHospitalHealTroopsMenuHelper::CalculateResourcesToHeal(const Troop& troop, std::uint32_t count) {
     if (!troop.ResourcesNeededToHeal) return;
-    for (const auto& [key, type] : kHealResources) {
-        const JsonNode* need = json::Member(*troop.ResourcesNeededToHeal, key);
-        if (need == nullptr) continue;
-        Total(type) += std::uint64_t{count} * json::UInt(need, "heal requirement");
+    for (const std::int32_t type : kHealResources) {
+        Total(type) += std::uint64_t{count} * troop.ResourcesNeededToHeal->Of(type);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "model/items/item_json.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
+#include "platform/memory/heap_shares.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
 namespace bluegray {
@@ -28,14 +29,17 @@ ItemsHandler::ItemsHandler() : allItemsDict_(std::make_shared<ItemCatalogue>()) 
 std::vector<std::string> ItemsHandler::LoadDataFromConfig(const ConfigDocument& config) {
     std::vector<std::string> failed;
     // Each key on its own: a failure is reported and leaves its table as it was. A table whose
-    // value is null counts as absent.
+    // value is null counts as absent. What a key's reading keeps counts as its table's part of the
+    // items' heap share; the decoded tree of the table is freed inside it.
     const auto row = [&failed](std::string_view key, auto&& read) {
-        try {
-            read();
-        } catch (const std::exception& error) {
-            Report("\"" + std::string(key) + "\"", error);
-            failed.emplace_back(key);
-        }
+        HeapShares::Part(key, [&] {
+            try {
+                read();
+            } catch (const std::exception& error) {
+                Report("\"" + std::string(key) + "\"", error);
+                failed.emplace_back(key);
+            }
+        });
     };
     row("gameItems", [&] {
         if (!config.Has("gameItems")) return;

@@ -3,10 +3,13 @@
 // configuration replaces the catalogue; copies share the definition.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "catalogue_fixture.hpp"
 #include "foundation/json/argument_error.hpp"
@@ -19,6 +22,7 @@
 #include "items/kinds/reward_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/use/item_speed_up.hpp"
+#include "model/config/config_document.hpp"
 #include "model/items/vanity_item_kinds.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
@@ -29,6 +33,18 @@ using C = ItemCategory;
 
 JsonNode Parse(const char* text) {
     return boost::json::parse(text);
+}
+
+// The kept offer lists: each list's name with its offers' item ids.
+using OfferLists = std::vector<std::pair<std::string, std::vector<std::uint32_t>>>;
+OfferLists OfferListsOf(const ItemsHandler& items) {
+    OfferLists lists;
+    for (const auto& [name, offers] : items.VipShopEventItemLists) {
+        std::vector<std::uint32_t> ids;
+        for (const VipShopDetails& offer : offers) ids.push_back(offer.ItemId);
+        lists.emplace_back(name, std::move(ids));
+    }
+    return lists;
 }
 
 class CatalogueTest : public ::testing::Test {
@@ -284,7 +300,7 @@ TEST_F(CatalogueTest, TheItemTablesOfTheConfigurationLoadKeyByKey) {
               (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 30}}));
     ASSERT_EQ(items._vipShopItemsList.size(), 1u);
     EXPECT_EQ(items._vipShopItemsList[0].ItemId, 2u);  // the default list wins over "vipShop"
-    EXPECT_EQ(items.VipShopEventItemLists, Parse(R"({"default": [{"itemId": 2}], "event": []})"));
+    EXPECT_EQ(OfferListsOf(items), (OfferLists{{"default", {2}}, {"event", {}}}));
 
     // A second load replaces the lists; a missing key leaves its table; a damaged catalogue is reported.
     items.LoadDataFromConfig(Parse(R"({"hiddenStoreItems": [1, "2"]})"));
@@ -308,12 +324,42 @@ TEST_F(CatalogueTest, TheKeptOfferListsAreACopyThatOutlivesTheDocument) {
         EXPECT_TRUE(items.LoadDataFromConfig(document).empty());
     }
     EXPECT_TRUE(watch.expired());
-    EXPECT_EQ(items.VipShopEventItemLists,
-              Parse(R"({"default": [{"itemId": 2}], "event": [{"itemId": 3}]})"));
+    EXPECT_EQ(OfferListsOf(items), (OfferLists{{"default", {2}}, {"event", {3}}}));
     // The price and offer tables are parsed into tables of their own.
     EXPECT_EQ(items.storeItemsDict.Entries(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 150}}));
     ASSERT_EQ(items._vipShopItemsList.size(), 1u);
     EXPECT_EQ(items._vipShopItemsList[0].ItemId, 2u);
+}
+
+// The offer lists are read into their offers when the configuration is: a name given twice keeps
+// its last list, a list that is not an array has no offers, a null "default" leaves the flat list,
+// and a table that is not an object holds no lists.
+TEST_F(CatalogueTest, TheOfferListsAreReadIntoTheirOffersWithTheConfiguration) {
+    // Documents of the text as written, each name as often as it is given.
+    const auto document = [](std::string text) {
+        boost::system::error_code ec;
+        ConfigDocument config = ConfigDocument::FromText(std::move(text), ec);
+        EXPECT_FALSE(ec) << ec.message();
+        return config;
+    };
+    items.LoadDataFromConfig(document(R"({
+        "vipShop": [{"itemId": 1}],
+        "vipShopByList": {"winter": [{"itemId": 4}], "default": null, "summer": {"itemId": 5},
+                          "winter": [{"itemId": 6}, {"itemId": 7}]}
+    })"));
+    EXPECT_EQ(OfferListsOf(items), (OfferLists{{"default", {}}, {"summer", {}}, {"winter", {6, 7}}}));
+    ASSERT_EQ(items._vipShopItemsList.size(), 1u);
+    EXPECT_EQ(items._vipShopItemsList[0].ItemId, 1u);
+
+    items.LoadDataFromConfig(
+        document(R"({"vipShopByList": {"default": [{"itemId": 8}], "default": [{"itemId": 9}]}})"));
+    EXPECT_EQ(OfferListsOf(items), (OfferLists{{"default", {9}}}));
+    ASSERT_EQ(items._vipShopItemsList.size(), 1u);
+    EXPECT_EQ(items._vipShopItemsList[0].ItemId, 9u);
+
+    items.LoadDataFromConfig(Parse(R"({"vipShopByList": [{"itemId": 2}]})"));
+    EXPECT_EQ(OfferListsOf(items), OfferLists{});
+    EXPECT_EQ(items._vipShopItemsList[0].ItemId, 9u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The compact tables of the items: the ordered table and the catalogue find every key whatever
 // order the keys came in (binary search while they ascend, an index once one does not), and a
-// definition's copy keeps every field, the ones held apart on the heap among them.
+// definition's copy keeps every field, the ones held apart on the heap among them; the hidden ids
+// answer as the texts they were given.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "items/model/item_id_texts.hpp"
 #include "model/items/base_item.hpp"
 #include "model/items/item.hpp"
 #include "model/items/item_catalogue.hpp"
@@ -183,6 +185,31 @@ TEST(CompactTablesTest, AListingsOfferAndTimerAreItsOwn) {
     EXPECT_EQ(listed.VipShopDetails().AvailableAmount(), 2u);
     EXPECT_EQ(entry->VipShopDetails().Limit, 0u) << "the entry has none";
     EXPECT_EQ(entry->Timer(), nullptr);
+}
+
+// The hidden ids answer exactly as the texts given would, whichever way each is kept: an id spelled
+// as its number matches only that spelling.
+TEST(CompactTablesTest, TheHiddenIdsAnswerAsTheTextsGiven) {
+    const std::vector<std::string> given = {"45",         "0045",       "x",  "",  "-3",
+                                            "2147483647", "2147483648", "45", " 7"};
+    ItemIdTexts ids;
+    for (const std::string& id : given) ids.push_back(id);
+    ids.ShrinkToFit();
+    EXPECT_EQ(ids, given) << "in the order given, doubles kept";
+    EXPECT_EQ(ids.size(), given.size());
+    struct Case {
+        const char* id;
+        bool held;
+    };
+    for (const Case& c : {Case{"45", true}, Case{"0045", true}, Case{"045", false}, Case{"x", true},
+                          Case{"", true}, Case{"-3", true}, Case{"3", false}, Case{"2147483647", true},
+                          Case{"2147483648", true}, Case{"7", false}, Case{" 7", true}, Case{"46", false}}) {
+        EXPECT_EQ(ids.Contains(c.id), c.held) << '"' << c.id << '"';
+    }
+    ids.clear();
+    EXPECT_TRUE(ids.empty());
+    EXPECT_FALSE(ids.Contains("45"));
+    EXPECT_EQ((ItemIdTexts{"8", "08"}), (std::vector<std::string>{"8", "08"}));
 }
 
 }  // namespace

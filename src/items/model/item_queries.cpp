@@ -33,10 +33,6 @@ bool IsBookOfWarPack(const std::shared_ptr<Item>& item) {
     return As<ItemBookOfWarPack>(item) != nullptr;
 }
 
-bool IsHidden(const std::vector<std::string>& hidden, const std::string& id) {
-    return std::find(hidden.begin(), hidden.end(), id) != hidden.end();
-}
-
 // Shortest first; equal lengths keep their order.
 void SortByQuantity(ItemsHandler::ItemList& list) {
     std::stable_sort(list.begin(), list.end(),
@@ -184,7 +180,7 @@ ItemsHandler::ItemList ItemsHandler::GetAllianceStoreItems() const {
 ItemsHandler::ItemList ItemsHandler::GetStoreItems(bluegray::ItemCategory category) const {
     ItemList list;
     EachSold([&](const std::shared_ptr<Item>& entry, std::int32_t price) {
-        if (entry->ItemCategory() != category || IsHidden(HiddenStoreItems, entry->Id())) return;
+        if (entry->ItemCategory() != category || HiddenStoreItems.Contains(entry->Id())) return;
         if (auto copy =
                 Listed(entry, GetItemsNoOwned(entry->IntegerId()), price, bluegray::ItemKind::StoreItem)) {
             list.push_back(std::move(copy));

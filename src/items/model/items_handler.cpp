@@ -1,11 +1,12 @@
 #include "items/model/items_handler.hpp"
 
+#include <optional>
 #include <stdexcept>
 
 #include "model/config/convert_json.hpp"
-#include "model/items/item_json.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
+#include "platform/memory/heap_shares.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
 namespace bluegray {
@@ -28,14 +29,17 @@ ItemsHandler::ItemsHandler() : allItemsDict_(std::make_shared<ItemCatalogue>()) 
 std::vector<std::string> ItemsHandler::LoadDataFromConfig(const ConfigDocument& config) {
     std::vector<std::string> failed;
     // Each key on its own: a failure is reported and leaves its table as it was. A table whose
-    // value is null counts as absent.
+    // value is null counts as absent. What a key's reading keeps counts as its table's part of the
+    // items' heap share; the decoded tree of the table is freed inside it.
     const auto row = [&failed](std::string_view key, auto&& read) {
-        try {
-            read();
-        } catch (const std::exception& error) {
-            Report("\"" + std::string(key) + "\"", error);
-            failed.emplace_back(key);
-        }
+        HeapShares::Part(key, [&] {
+            try {
+                read();
+            } catch (const std::exception& error) {
+                Report("\"" + std::string(key) + "\"", error);
+                failed.emplace_back(key);
+            }
+        });
     };
     row("gameItems", [&] {
         if (!config.Has("gameItems")) return;
@@ -52,8 +56,9 @@ std::vector<std::string> ItemsHandler::LoadDataFromConfig(const ConfigDocument& 
         const JsonNode node = config.Table("hiddenStoreItems");
         if (node.is_null()) return;
         if (!node.is_array()) throw std::invalid_argument("\"hiddenStoreItems\" is not an array");
-        std::vector<std::string> hidden;
+        ItemIdTexts hidden;
         for (const JsonNode& element : node.get_array()) hidden.push_back(ConvertJson::ToString(element));
+        hidden.ShrinkToFit();
         HiddenStoreItems = std::move(hidden);
     });
     row("allianceStoreItems", [&] {
@@ -65,10 +70,18 @@ std::vector<std::string> ItemsHandler::LoadDataFromConfig(const ConfigDocument& 
         if (!node.is_null()) VipShopItems(node);
     });
     row("vipShopByList", [&] {
-        const JsonNode node = config.Table("vipShopByList");
-        if (node.is_null()) return;
-        if (const JsonNode* list = item_json::Field(node, "default")) VipShopItems(*list);
-        VipShopEventItemLists = JsonRef(node);
+        if (!config.Has("vipShopByList")) return;
+        // Each list decoded alone and read into its offers; a table that is not an object has none.
+        std::vector<VipShopOfferLists::value_type> lists;
+        std::optional<std::size_t> defaults;  // the last "default" list given (not null)
+        config.ForEachMember("vipShopByList", [&](std::string_view name, const JsonNode& offers) {
+            if (name == "default") defaults = offers.is_null() ? std::nullopt : std::optional(lists.size());
+            std::vector<VipShopDetails> list;
+            PopulateListFromJSON(list, offers);
+            lists.emplace_back(std::string(name), std::move(list));
+        });
+        if (defaults) _vipShopItemsList = lists[*defaults].second;
+        VipShopEventItemLists = VipShopOfferLists::FromEntries(std::move(lists));
     });
     return failed;
 }

@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "items/model/item_id_texts.hpp"
 #include "model/config/config_document.hpp"
 #include "model/items/base_item.hpp"
 #include "model/items/item.hpp"
@@ -40,9 +41,9 @@
 #include "model/items/ordered_table.hpp"
 #include "model/items/temporary_items.hpp"
 #include "model/items/vip_shop_details.hpp"
+#include "model/state/sorted_pairs.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
-#include "platform/json/json_ref.hpp"
 
 namespace bluegray {
 
@@ -63,8 +64,8 @@ class ItemsHandler {
 
     // The items' share of the configuration document: "gameItems" (the catalogue), "storeItems",
     // "hiddenStoreItems", "allianceStoreItems", "vipShop" and "vipShopByList", in that order.
-    // Returns the keys that were reported and left as they were. The catalogue is read an item at a
-    // time; the kept offer lists are a copy of their part.
+    // Returns the keys that were reported and left as they were. The catalogue and the offer lists
+    // are read a member at a time, into records of their own that keep nothing of the document.
     std::vector<std::string> LoadDataFromConfig(const ConfigDocument& config);
 
     // Builds the catalogue from the "gameItems" object and publishes it. Returns the member names
@@ -95,13 +96,16 @@ class ItemsHandler {
     OrderedTable<std::int32_t, std::int32_t> storeItemsDict;
     // The alliance-points price of each id the alliance store sells.
     OrderedTable<std::int32_t, std::int32_t> allianceStoreItemsDict;
-    // Gold-store items kept out of the category store lists.
-    std::vector<std::string> HiddenStoreItems;
+    // Gold-store items kept out of the category store lists, as their text ids.
+    ItemIdTexts HiddenStoreItems;
     // The default and the event VIP-shop offers, in the configuration's order.
     std::vector<VipShopDetails> _vipShopItemsList;
     std::vector<VipShopDetails> _vipShopEventItemsList;
-    // The configuration's offer lists by list name (pointing into the configuration document).
-    JsonRef VipShopEventItemLists;
+    // The configuration's offer lists by list name ("vipShopByList"), each read into its offers when
+    // the configuration is (a list that is not an array has none); a name given twice keeps its
+    // last list.
+    using VipShopOfferLists = SortedPairs<std::string, std::vector<VipShopDetails>>;
+    VipShopOfferLists VipShopEventItemLists;
     // The player's VIP-shop purchases: offer position to bought count.
     OrderedTable<std::int32_t, std::int32_t> _playerVipShopItemsDict;
     // The temporary items the server lists (text id to its expiry date as the server wrote it): the
@@ -124,7 +128,7 @@ class ItemsHandler {
     }
     // The bought count of the offer at `position`, as the server now counts it.
     void UpdatePlayerVipShopItemsDict(std::uint32_t position, std::uint32_t count);
-    // Offer lists: an array of offer objects (anything else leaves the list empty).
+    // Offer lists: an array of offer objects (anything else leaves the list empty), held exactly.
     void VipShopItems(const JsonNode& node) { PopulateListFromJSON(_vipShopItemsList, node); }
     void VipShopEventItems(const JsonNode& node) { PopulateListFromJSON(_vipShopEventItemsList, node); }
     const OrderedTable<std::int32_t, std::int32_t>& StoreItemsDict() const { return storeItemsDict; }

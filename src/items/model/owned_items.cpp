@@ -101,9 +101,10 @@ void ItemsHandler::PopulateDictionaryFromJSON(OrderedTable<std::int32_t, std::in
 }
 
 void ItemsHandler::PopulateListFromJSON(std::vector<VipShopDetails>& list, const JsonNode& json) {
-    list.clear();
+    std::vector<VipShopDetails>().swap(list);
     const JsonArray* elements = json.if_array();
     if (elements == nullptr) return;
+    list.reserve(elements->size());
     for (const JsonNode& element : *elements) {
         try {
             list.push_back(VipShopDetails::FromJson(element));
@@ -111,6 +112,7 @@ void ItemsHandler::PopulateListFromJSON(std::vector<VipShopDetails>& list, const
             log::Warn("[items] VIP-shop offer skipped: {}", error.what());
         }
     }
+    list.shrink_to_fit();
 }
 
 void ItemsHandler::RefreshOwnedItem(std::string_view id, std::int32_t amount) {

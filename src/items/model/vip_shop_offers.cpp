@@ -52,9 +52,8 @@ void ItemsHandler::UpdatePlayerVipShopItemsDict(std::uint32_t position, std::uin
 void ItemsHandler::UpdateVipShopEventItemList() {
     const GameEvent* event = FirstVipShopEvent();
     if (event == nullptr) return;
-    if (const JsonObject* lists = VipShopEventItemLists.if_object()) {
-        if (const JsonNode* list = lists->if_contains(event->List)) VipShopEventItems(*list);
-    }
+    const auto list = VipShopEventItemLists.find(event->List);
+    if (list != VipShopEventItemLists.end()) _vipShopEventItemsList = list->second;
     // The city's VIP-shop building shows the current offers.
     Ports::Get<ItemCityPort>().SetVipShopBuilding();
 }

@@ -374,8 +374,7 @@ void UIInventoryBottomMenu::LoadPage() {
                                              items.GetItemsNoOwned(SelectedItem->IntegerId()) > 0 &&
                                              HasUseButton() && !_data.isSpecificInventory);
         } else {
-            const bool hidden = std::find(items.HiddenStoreItems.begin(), items.HiddenStoreItems.end(),
-                                          SelectedItem->Id()) != items.HiddenStoreItems.end();
+            const bool hidden = items.HiddenStoreItems.Contains(SelectedItem->Id());
             views::Show(_buyButtonSmall, items.GetItemCost(SelectedItem->IntegerId()) > 0 &&
                                              !_data.isSpecificInventory && !hidden);
         }

@@ -15,6 +15,7 @@
 #include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/json/json_ref.hpp"
+#include "platform/memory/heap_shares.hpp"
 #include "quests/quest_fixture.hpp"
 #include "support/scoped_port.hpp"
 
@@ -205,6 +206,48 @@ TEST_F(ChapterBookTest, TheLoginsChaptersUpdateEachChapterTheLoaderRead) {
     EXPECT_TRUE(ChapterBooks::Find(3)->Task(1)->TaskIsCompleted);
     EXPECT_TRUE(ChapterBooks::Find(1)->Task(2)->TaskIsClaimed);
     EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+// A chapter is decoded when first asked for: the login decodes the chapters with progress and the
+// current one, counted as the login's part "chapters"; one it does not touch stays text and answers
+// as one with every task open.
+TEST_F(ChapterBookTest, TheLoginDecodesOnlyTheChaptersItTouches) {
+    ConfigurePlain(1, 2);
+    ConfigurePlain(2, 1);
+    ConfigurePlain(3, 0);
+    ConfigurePlain(4, 2);
+    Game::Instance().CurrentChapterBookIndex = 2;
+    HeapShares::Clear();
+    HeapShares::Enable(true, [] { return 0.0; });
+    LoginDataReaders readers;
+    readers.Add({"chapters", login_places::player::Chapters, &ChapterBooks::ReadLogin}, "quests");
+    readers.Read(LoginMessage::Player, ChapterJson(R"({"chapters": {"current": 2, "tasksByChapter": {
+                     "1": {"1": {"status": 1}, "2": {"status": 1}}, "4": {}}}})"),
+                 [](std::string_view, std::string_view) {});
+    std::vector<std::string> kinds;
+    for (const HeapShares::Share& share : HeapShares::Shares())
+        if (share.owner == "quests") kinds.push_back(share.kind);
+    HeapShares::Enable(false);
+    HeapShares::Clear();
+    EXPECT_EQ(kinds, (std::vector<std::string>{"login", "login:chapters"}));
+    const std::vector<bool> decoded = {ChapterBooks::IsDecoded(1), ChapterBooks::IsDecoded(2),
+                                       ChapterBooks::IsDecoded(3), ChapterBooks::IsDecoded(4)};
+    EXPECT_EQ(decoded, (std::vector<bool>{true, true, false, false}))
+        << "the progress and the current chapter";
+    EXPECT_TRUE(ChapterBooks::Find(1)->IsChapterCompletedAndClaimed);
+    EXPECT_EQ(ChapterBooks::Count(), 4u);
+    EXPECT_TRUE(ChapterBooks::BookActive());
+    EXPECT_FALSE(ChapterBooks::IsDecoded(4)) << "the book's activity reads no chapter";
+
+    // The chests' flags past undecoded chapters: only one that shows no task counts as claimed.
+    ChapterBooks::Forget();
+    Game::Instance().CurrentChapterBookIndex = 4;
+    ChapterBooks::UpdateChapters();
+    EXPECT_FALSE(ChapterBooks::IsDecoded(1));
+    ASSERT_TRUE(ChapterBooks::IsDecoded(3));
+    EXPECT_TRUE(ChapterBooks::Find(3)->IsChapterCompletedAndClaimed);
+    EXPECT_FALSE(ChapterBooks::Find(1)->IsChapterCompletedAndClaimed);
+    EXPECT_FALSE(ChapterBooks::Find(4)->IsChapterCompletedAndClaimed) << "the current chapter's chest";
 }
 
 TEST_F(ChapterBookTest, TheChestsFlagsAndTheBooksActivityFollowTheCurrentChapter) {

@@ -49,13 +49,24 @@ void ReadItems(const JsonNode& rewards, std::vector<ItemModel>& into) {
     }
 }
 
+// A task's progress as the updates left it, kept for a chapter that is not decoded.
+struct ChapterTaskProgress {
+    std::uint64_t counter = 0;
+    bool completed = false;
+    bool claimed = false;
+};
+
 // One configured chapter: the configuration's record (held, so that a record at a reused address is
 // never taken for the one decoded) and its decoded record, none until the chapter is asked for.
+// Until then the chapter keeps only its tasks' progress in order (none: every task open) and its
+// chest's flag, which the record takes over when it is decoded.
 using Configured = std::shared_ptr<bluegray::ChapterBook>;
 struct ChapterSlot {
     std::int32_t number = 0;
+    bool chestClaimed = false;
     Configured source;
     std::unique_ptr<ChapterBook> chapter;
+    std::vector<ChapterTaskProgress> progress;
 };
 
 // The configured chapters by number.
@@ -84,7 +95,7 @@ std::vector<ChapterSlot>& ChapterSlots() {
     if (SameConfiguredChapters(slots, configured)) return slots;
     slots.clear();
     for (const auto& [number, source] : configured)
-        if (source) slots.push_back({number, source, nullptr});
+        if (source) slots.push_back({number, false, source, nullptr, {}});
     std::sort(slots.begin(), slots.end(),
               [](const ChapterSlot& a, const ChapterSlot& b) { return a.number < b.number; });
     slots.shrink_to_fit();
@@ -98,16 +109,65 @@ ChapterSlot* FindChapterSlot(std::vector<ChapterSlot>& slots, std::int32_t numbe
     return found != slots.end() && found->number == number ? &*found : nullptr;
 }
 
-// The chapter's record read from its text; the text stays text (no decoded tree is kept).
-std::unique_ptr<ChapterBook> ReadChapterText(const bluegray::ChapterBook& source) {
+// The chapter's record read from its text with the progress kept for it; the text stays text (no
+// decoded tree is kept).
+std::unique_ptr<ChapterBook> ReadChapterRecord(const ChapterSlot& slot) {
     std::unique_ptr<ChapterBook> chapter;
-    source.Json.Peek([&chapter](const JsonNode& node) { chapter = std::make_unique<ChapterBook>(node); });
+    slot.source->Json.Peek(
+        [&chapter](const JsonNode& node) { chapter = std::make_unique<ChapterBook>(node); });
+    if (!chapter) return chapter;
+    const std::size_t kept = std::min(slot.progress.size(), chapter->ChapterBookTasks.size());
+    for (std::size_t i = 0; i < kept; ++i) {
+        ChapterBookTask& task = *chapter->ChapterBookTasks[i];
+        task.TaskCounterValue = slot.progress[i].counter;
+        task.TaskIsCompleted = slot.progress[i].completed;
+        task.TaskIsClaimed = slot.progress[i].claimed;
+    }
+    chapter->IsChapterCompletedAndClaimed = slot.chestClaimed;
     return chapter;
 }
 
+// The progress of a record read for one update, kept for the chapter in its stead.
+void KeepChapterProgress(ChapterSlot& slot, const ChapterBook& chapter) {
+    std::vector<ChapterTaskProgress> progress;
+    bool any = false;
+    progress.reserve(chapter.ChapterBookTasks.size());
+    for (const auto& task : chapter.ChapterBookTasks) {
+        progress.push_back({task->TaskCounterValue, task->TaskIsCompleted, task->TaskIsClaimed});
+        any = any || task->TaskCounterValue != 0 || task->TaskIsCompleted || task->TaskIsClaimed;
+    }
+    slot.progress = any ? std::move(progress) : std::vector<ChapterTaskProgress>{};
+    slot.chestClaimed = chapter.IsChapterCompletedAndClaimed;
+}
+
 ChapterBook* DecodedChapter(ChapterSlot& slot) {
-    if (!slot.chapter) slot.chapter = ReadChapterText(*slot.source);
+    if (!slot.chapter) {
+        slot.chapter = ReadChapterRecord(slot);
+        slot.progress = std::vector<ChapterTaskProgress>{};
+    }
     return slot.chapter.get();
+}
+
+// A task-update object applied to the chapter's tasks.
+void ApplyChapterTaskUpdate(ChapterBook& chapter, const JsonObject& tasks) {
+    const auto& counters = Game::Instance().ChapterBookTaskCounters;
+    for (const auto& member : tasks) {
+        const std::int32_t number = tj::KeyInt(member.key());
+        // A missing value ends the update.
+        if (member.value().is_null()) return;
+        ChapterBookTask* task = chapter.Task(number);
+        if (task == nullptr) continue;
+        if (const JsonNode* status = tj::Member(member.value(), "status")) {
+            const std::int32_t value = tj::Int(status, "status");
+            task->TaskIsCompleted = value == static_cast<int>(ChapterBookTask::TaskStatus::Completed);
+            task->TaskIsClaimed = value == static_cast<int>(ChapterBookTask::TaskStatus::Claimed);
+        }
+        if (const JsonNode* counter = tj::Member(member.value(), "counter")) {
+            task->TaskCounterValue = tj::UInt64(counter, "counter");
+        } else if (const auto shared = counters.find(task->TaskCounterId); shared != counters.end()) {
+            task->TaskCounterValue = shared->second;
+        }
+    }
 }
 
 }  // namespace
@@ -282,27 +342,19 @@ void ChapterBooks::ReadLogin(const LoginValue& value) {
 
 void ChapterBooks::UpdateChapterBookTasks(std::int32_t chapterId, const JsonNode& updatedTasks) {
     const JsonObject* tasks = updatedTasks.if_object();
-    // An empty update changes nothing: the chapter stays undecoded.
+    // An empty update changes nothing.
     if (tasks == nullptr || tasks->empty()) return;
-    const auto& counters = Game::Instance().ChapterBookTaskCounters;
-    ChapterBook* chapter = Find(chapterId);
-    for (const auto& member : *tasks) {
-        const std::int32_t number = tj::KeyInt(member.key());
-        // A missing value ends the update.
-        if (member.value().is_null()) return;
-        ChapterBookTask* task = chapter ? chapter->Task(number) : nullptr;
-        if (task == nullptr) continue;
-        if (const JsonNode* status = tj::Member(member.value(), "status")) {
-            const std::int32_t value = tj::Int(status, "status");
-            task->TaskIsCompleted = value == static_cast<int>(ChapterBookTask::TaskStatus::Completed);
-            task->TaskIsClaimed = value == static_cast<int>(ChapterBookTask::TaskStatus::Claimed);
-        }
-        if (const JsonNode* counter = tj::Member(member.value(), "counter")) {
-            task->TaskCounterValue = tj::UInt64(counter, "counter");
-        } else if (const auto shared = counters.find(task->TaskCounterId); shared != counters.end()) {
-            task->TaskCounterValue = shared->second;
-        }
+    ChapterSlot* slot = FindChapterSlot(ChapterSlots(), chapterId);
+    if (slot == nullptr) return;
+    if (slot->chapter) {
+        ApplyChapterTaskUpdate(*slot->chapter, *tasks);
+        return;
     }
+    // A chapter not asked for yet is read for the update and keeps only its progress.
+    const std::unique_ptr<ChapterBook> chapter = ReadChapterRecord(*slot);
+    if (!chapter) return;
+    ApplyChapterTaskUpdate(*chapter, *tasks);
+    KeepChapterProgress(*slot, *chapter);
 }
 
 void ChapterBooks::UpdateChapters() {
@@ -320,13 +372,9 @@ void ChapterBooks::UpdateChapters() {
             chapter.IsChapterCompletedAndClaimed = chapter.IsChapterCompleted() && chapter.ID < current;
             continue;
         }
-        // Not decoded yet, so with every task open: its chest counts as claimed only when it shows
-        // no task, and only then is its record kept.
-        std::unique_ptr<ChapterBook> chapter = ReadChapterText(*slot->source);
-        if (chapter && chapter->IsChapterCompleted() && chapter->ID < current) {
-            chapter->IsChapterCompletedAndClaimed = true;
-            slot->chapter = std::move(chapter);
-        }
+        // A chapter not asked for yet is read for its flag, which it keeps.
+        if (const std::unique_ptr<ChapterBook> chapter = ReadChapterRecord(*slot))
+            slot->chestClaimed = chapter->IsChapterCompleted() && chapter->ID < current;
     }
 }
 
@@ -345,9 +393,8 @@ bool ChapterBooks::BookActive() {
     const std::int32_t current = Game::Instance().CurrentChapterBookIndex;
     if (current > static_cast<std::int32_t>(slots.size()) || FindChapterSlot(slots, current) == nullptr)
         return false;
-    // A last chapter not decoded yet has its chest still to claim.
     const ChapterSlot& last = slots.back();
-    return !(last.chapter && last.chapter->IsChapterCompletedAndClaimed);
+    return !(last.chapter ? last.chapter->IsChapterCompletedAndClaimed : last.chestClaimed);
 }
 
 }  // namespace bluegray::quests

@@ -5,12 +5,12 @@
 //
 // Points of attention:
 // - The configuration keeps each chapter as its text (Game::ChapterBookDefinitions); a chapter's
-//   record here is decoded from its text when that chapter is first asked for (the text stays text:
-//   no decoded tree is kept), so that a player holds the records of the chapters the login, the
-//   pushes and the screens touch (the current one, and those with progress), not of the whole book.
-//   The records are dropped whenever the configuration's chapters change, which also drops the
-//   progress: the next player data or push writes it again.
-// - A chapter not asked for yet has no progress: every task open, its chest not claimed.
+//   record here is decoded from its text when that chapter is first asked for (Find, Current; the
+//   text stays text: no decoded tree is kept), so that a player holds the record of the chapter
+//   the screens show, not of the whole book. The updates and the chests' flags of a chapter not
+//   asked for read its text for the call and keep only its tasks' progress and its chest's flag,
+//   which its record takes over once decoded. All of it is dropped whenever the configuration's
+//   chapters change, which also drops the progress: the next player data or push writes it again.
 // - A task is addressed by its number, its place in the chapter from 1; the configuration gives
 //   each task that number as its "id".
 // - Missing keys leave 0, empty or none; a category that names no kind gives None; a chapter or
@@ -109,7 +109,7 @@ class ChapterBooks {
     static bool IsDecoded(std::int32_t chapterId);
     // The chapter at Game::CurrentChapterBookIndex, or none.
     static ChapterBook* Current();
-    // Drops the decoded chapters (tests, a new configuration).
+    // Drops the decoded chapters and the progress kept (tests, a new configuration).
     static void Forget();
 
     // The player object's "chapters" (an object; the loader has read "current"): each chapter of
@@ -117,11 +117,9 @@ class ChapterBooks {
     // loader's report), then the chests' flags and the current chapter's counters. Counted as the
     // part "chapters" of the login's share in the memory report.
     static void ReadLogin(const LoginValue& value);
-    // A task-update object ({"<number>": {"status", "counter"}}) applied to the chapter (an empty
-    // one decodes nothing).
+    // A task-update object ({"<number>": {"status", "counter"}}) applied to the chapter.
     static void UpdateChapterBookTasks(std::int32_t chapterId, const JsonNode& updatedTasks);
-    // The chest flags of the chapters up to the current one. A chapter not decoded yet is read for
-    // the call and kept only when its chest counts as claimed (it shows no task).
+    // The chest flags of the chapters up to the current one.
     static void UpdateChapters();
     // The shared counters copied into the current chapter's tasks.
     static void UpdateCurrentChapterAllTasksCounters();

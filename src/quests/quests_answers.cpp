@@ -60,8 +60,7 @@ bool QuestsAnswers::IsChapterBookActive() {
     // Outside the main scene (no controller) nothing happens.
     if (GameManager::Instance() == nullptr) return false;
     Ports::Get<HudPort>().ToggleRecommendedQuest(!Ports::Get<TutorialPort>().IsTutorialActive());
-    if (quests::ChapterBooks::Definitions().empty() || quests::ChapterBooks::Current() == nullptr)
-        return false;
+    if (quests::ChapterBooks::Count() == 0 || quests::ChapterBooks::Current() == nullptr) return false;
     // The book stays active until the last chapter's chest is claimed.
     const bool active = quests::ChapterBooks::BookActive();
     Ports::Get<HudPort>().ToggleRecommendedQuest(!active);

@@ -15,6 +15,7 @@
 #include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/json/json_ref.hpp"
+#include "platform/memory/heap_shares.hpp"
 #include "quests/quest_fixture.hpp"
 #include "support/scoped_port.hpp"
 
@@ -205,6 +206,56 @@ TEST_F(ChapterBookTest, TheLoginsChaptersUpdateEachChapterTheLoaderRead) {
     EXPECT_TRUE(ChapterBooks::Find(3)->Task(1)->TaskIsCompleted);
     EXPECT_TRUE(ChapterBooks::Find(1)->Task(2)->TaskIsClaimed);
     EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+// A chapter is decoded when first asked for: the login decodes the current one, counted as the
+// login's part "chapters"; the others keep their progress and chest flags, which their records show
+// once asked for, and one with no progress answers as one with every task open.
+TEST_F(ChapterBookTest, TheLoginDecodesOnlyTheCurrentChapter) {
+    ConfigurePlain(1, 2);
+    ConfigurePlain(2, 1);
+    ConfigurePlain(3, 0);
+    ConfigurePlain(4, 2);
+    Game::Instance().CurrentChapterBookIndex = 2;
+    HeapShares::Clear();
+    HeapShares::Enable(true, [] { return 0.0; });
+    LoginDataReaders readers;
+    readers.Add({"chapters", login_places::player::Chapters, &ChapterBooks::ReadLogin}, "quests");
+    readers.Read(LoginMessage::Player, ChapterJson(R"({"chapters": {"current": 2, "tasksByChapter": {
+                     "1": {"1": {"status": 1}, "2": {"status": 0, "counter": 6}},
+                     "2": {"1": {"status": 0}}, "4": {"2": {"status": 1}}}}})"),
+                 [](std::string_view, std::string_view) {});
+    std::vector<std::string> kinds;
+    for (const HeapShares::Share& share : HeapShares::Shares())
+        if (share.owner == "quests") kinds.push_back(share.kind);
+    HeapShares::Enable(false);
+    HeapShares::Clear();
+    EXPECT_EQ(kinds, (std::vector<std::string>{"login", "login:chapters"}));
+    const std::vector<bool> decoded = {ChapterBooks::IsDecoded(1), ChapterBooks::IsDecoded(2),
+                                       ChapterBooks::IsDecoded(3), ChapterBooks::IsDecoded(4)};
+    EXPECT_EQ(decoded, (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(ChapterBooks::Count(), 4u);
+    EXPECT_TRUE(ChapterBooks::BookActive());
+    EXPECT_TRUE(ChapterBooks::Find(2)->Task(1)->TaskIsCompleted);
+    EXPECT_TRUE(ChapterBooks::Find(4)->Task(2)->TaskIsClaimed);
+    const Chapter* one = ChapterBooks::Find(1);
+    EXPECT_TRUE(one->Task(1)->TaskIsClaimed);
+    EXPECT_TRUE(one->Task(2)->TaskIsCompleted);
+    EXPECT_EQ(one->Task(2)->TaskCounterValue, 6u);
+    EXPECT_FALSE(one->IsChapterCompletedAndClaimed) << "a task still to claim";
+
+    // The chests' flags of chapters not decoded: kept, and taken over by their records.
+    ChapterBooks::Forget();
+    Claim(1, R"({"1":{"status":1},"2":{"status":1}})");
+    Game::Instance().CurrentChapterBookIndex = 4;
+    ChapterBooks::UpdateChapters();
+    EXPECT_FALSE(ChapterBooks::IsDecoded(1));
+    EXPECT_FALSE(ChapterBooks::IsDecoded(3));
+    const std::vector<bool> claimed = {ChapterBooks::Find(1)->IsChapterCompletedAndClaimed,
+                                       ChapterBooks::Find(2)->IsChapterCompletedAndClaimed,
+                                       ChapterBooks::Find(3)->IsChapterCompletedAndClaimed,
+                                       ChapterBooks::Find(4)->IsChapterCompletedAndClaimed};
+    EXPECT_EQ(claimed, (std::vector<bool>{true, false, true, false})) << "chapter 3 shows no task";
 }
 
 TEST_F(ChapterBookTest, TheChestsFlagsAndTheBooksActivityFollowTheCurrentChapter) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "city/ports/city_trail_port.hpp"
 #include "foundation/engine/ports.hpp"
@@ -15,6 +18,7 @@
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
+#include "platform/memory/heap_shares.hpp"
 
 namespace bluegray::quests {
 namespace {
@@ -45,18 +49,125 @@ void ReadItems(const JsonNode& rewards, std::vector<ItemModel>& into) {
     }
 }
 
-// The decoded chapters and the configuration records they came from.
-// The configuration's records are held, so that a record at a reused address is never taken for
-// the one decoded.
-using Configured = std::shared_ptr<bluegray::ChapterBook>;
-struct Decoded {
-    std::vector<Configured> sources;
-    ChapterBooks::Chapters chapters;
+// A task's progress as the updates left it, kept for a chapter that is not decoded.
+struct ChapterTaskProgress {
+    std::uint64_t counter = 0;
+    bool completed = false;
+    bool claimed = false;
 };
 
-Decoded& State() {
-    static Decoded state;
-    return state;
+// One configured chapter: the configuration's record (held, so that a record at a reused address is
+// never taken for the one decoded) and its decoded record, none until the chapter is asked for.
+// Until then the chapter keeps only its tasks' progress in order (none: every task open) and its
+// chest's flag, which the record takes over when it is decoded.
+using Configured = std::shared_ptr<bluegray::ChapterBook>;
+struct ChapterSlot {
+    std::int32_t number = 0;
+    bool chestClaimed = false;
+    Configured source;
+    std::unique_ptr<ChapterBook> chapter;
+    std::vector<ChapterTaskProgress> progress;
+};
+
+// The configured chapters by number.
+std::vector<ChapterSlot>& HeldChapterSlots() {
+    static std::vector<ChapterSlot> slots;
+    return slots;
+}
+
+// Whether `slots` are the configuration's chapters as they stand (each number with its record).
+bool SameConfiguredChapters(const std::vector<ChapterSlot>& slots,
+                            const std::unordered_map<std::int32_t, Configured>& configured) {
+    std::size_t present = 0;
+    for (const auto& entry : configured)
+        if (entry.second) ++present;
+    if (present != slots.size()) return false;
+    return std::all_of(slots.begin(), slots.end(), [&configured](const ChapterSlot& slot) {
+        const auto found = configured.find(slot.number);
+        return found != configured.end() && found->second == slot.source;
+    });
+}
+
+// The configured chapters, made again (with no record decoded) when the configuration's changed.
+std::vector<ChapterSlot>& ChapterSlots() {
+    std::vector<ChapterSlot>& slots = HeldChapterSlots();
+    const auto& configured = Game::Instance().ChapterBookDefinitions;
+    if (SameConfiguredChapters(slots, configured)) return slots;
+    slots.clear();
+    for (const auto& [number, source] : configured)
+        if (source) slots.push_back({number, false, source, nullptr, {}});
+    std::sort(slots.begin(), slots.end(),
+              [](const ChapterSlot& a, const ChapterSlot& b) { return a.number < b.number; });
+    slots.shrink_to_fit();
+    return slots;
+}
+
+ChapterSlot* FindChapterSlot(std::vector<ChapterSlot>& slots, std::int32_t number) {
+    const auto found =
+        std::lower_bound(slots.begin(), slots.end(), number,
+                         [](const ChapterSlot& slot, std::int32_t n) { return slot.number < n; });
+    return found != slots.end() && found->number == number ? &*found : nullptr;
+}
+
+// The chapter's record read from its text with the progress kept for it; the text stays text (no
+// decoded tree is kept).
+std::unique_ptr<ChapterBook> ReadChapterRecord(const ChapterSlot& slot) {
+    std::unique_ptr<ChapterBook> chapter;
+    slot.source->Json.Peek(
+        [&chapter](const JsonNode& node) { chapter = std::make_unique<ChapterBook>(node); });
+    if (!chapter) return chapter;
+    const std::size_t kept = std::min(slot.progress.size(), chapter->ChapterBookTasks.size());
+    for (std::size_t i = 0; i < kept; ++i) {
+        ChapterBookTask& task = *chapter->ChapterBookTasks[i];
+        task.TaskCounterValue = slot.progress[i].counter;
+        task.TaskIsCompleted = slot.progress[i].completed;
+        task.TaskIsClaimed = slot.progress[i].claimed;
+    }
+    chapter->IsChapterCompletedAndClaimed = slot.chestClaimed;
+    return chapter;
+}
+
+// The progress of a record read for one update, kept for the chapter in its stead.
+void KeepChapterProgress(ChapterSlot& slot, const ChapterBook& chapter) {
+    std::vector<ChapterTaskProgress> progress;
+    bool any = false;
+    progress.reserve(chapter.ChapterBookTasks.size());
+    for (const auto& task : chapter.ChapterBookTasks) {
+        progress.push_back({task->TaskCounterValue, task->TaskIsCompleted, task->TaskIsClaimed});
+        any = any || task->TaskCounterValue != 0 || task->TaskIsCompleted || task->TaskIsClaimed;
+    }
+    slot.progress = any ? std::move(progress) : std::vector<ChapterTaskProgress>{};
+    slot.chestClaimed = chapter.IsChapterCompletedAndClaimed;
+}
+
+ChapterBook* DecodedChapter(ChapterSlot& slot) {
+    if (!slot.chapter) {
+        slot.chapter = ReadChapterRecord(slot);
+        slot.progress = std::vector<ChapterTaskProgress>{};
+    }
+    return slot.chapter.get();
+}
+
+// A task-update object applied to the chapter's tasks.
+void ApplyChapterTaskUpdate(ChapterBook& chapter, const JsonObject& tasks) {
+    const auto& counters = Game::Instance().ChapterBookTaskCounters;
+    for (const auto& member : tasks) {
+        const std::int32_t number = tj::KeyInt(member.key());
+        // A missing value ends the update.
+        if (member.value().is_null()) return;
+        ChapterBookTask* task = chapter.Task(number);
+        if (task == nullptr) continue;
+        if (const JsonNode* status = tj::Member(member.value(), "status")) {
+            const std::int32_t value = tj::Int(status, "status");
+            task->TaskIsCompleted = value == static_cast<int>(ChapterBookTask::TaskStatus::Completed);
+            task->TaskIsClaimed = value == static_cast<int>(ChapterBookTask::TaskStatus::Claimed);
+        }
+        if (const JsonNode* counter = tj::Member(member.value(), "counter")) {
+            task->TaskCounterValue = tj::UInt64(counter, "counter");
+        } else if (const auto shared = counters.find(task->TaskCounterId); shared != counters.end()) {
+            task->TaskCounterValue = shared->second;
+        }
+    }
 }
 
 }  // namespace
@@ -81,7 +192,8 @@ ChapterBookTask::ChapterBookTask(const JsonNode& task) : ChapterBookTaskRequirem
                 ChapterBookTaskRewardResources.emplace_back(std::string(member.key()),
                                                             tj::Int(&member.value(), member.key()));
     }
-    translation_ = MakeCityQuestTranslation(TextSource(), ChapterBookTaskRequirements);
+    ChapterBookTaskRewardItems.shrink_to_fit();
+    ChapterBookTaskRewardResources.shrink_to_fit();
 }
 
 QuestTextSource ChapterBookTask::TextSource() const {
@@ -108,7 +220,8 @@ QuestTextSource ChapterBookTask::TextSource() const {
 }
 
 std::string ChapterBookTask::GetShortDescription() const {
-    return translation_ ? translation_->GetShortDescription() : std::string();
+    const auto translation = MakeCityQuestTranslation(TextSource(), ChapterBookTaskRequirements);
+    return translation ? translation->GetShortDescription() : std::string();
 }
 
 // ---- ChapterBook
@@ -123,9 +236,11 @@ ChapterBook::ChapterBook(const JsonNode& chapter) {
         ReadItems(*rewards, chest.ChapterBookRewardItems);
         ChapterBookRewards = std::move(chest);
     }
-    if (const JsonNode* tasks = tj::Member(chapter, "tasks"); tasks && tasks->is_array())
+    if (const JsonNode* tasks = tj::Member(chapter, "tasks"); tasks && tasks->is_array()) {
+        ChapterBookTasks.reserve(tasks->as_array().size());
         for (const JsonNode& task : tasks->as_array())
             ChapterBookTasks.push_back(std::make_shared<ChapterBookTask>(task));
+    }
 }
 
 std::vector<std::shared_ptr<ChapterBookTask>> ChapterBook::DisplayChapterBookTasks() const {
@@ -183,29 +298,18 @@ ChapterBookTask* ChapterBook::Task(std::int32_t number) const {
 
 // ---- ChapterBooks
 
-const ChapterBooks::Chapters& ChapterBooks::Definitions() {
-    Decoded& state = State();
-    const auto& configured = Game::Instance().ChapterBookDefinitions;
-    // The configuration keeps its chapters by number; this order is the chapters' own.
-    std::map<std::int32_t, Configured> sources;
-    for (const auto& [number, chapter] : configured)
-        if (chapter) sources.emplace(number, chapter);
-    std::vector<Configured> ordered;
-    for (const auto& [number, chapter] : sources) ordered.push_back(chapter);
-    if (ordered == state.sources) return state.chapters;
-    state.sources = std::move(ordered);
-    state.chapters.clear();
-    for (const auto& [number, source] : sources) {
-        auto chapter = std::make_shared<quests::ChapterBook>(source->Json.get());
-        state.chapters.emplace(number, std::move(chapter));
-    }
-    return state.chapters;
+std::size_t ChapterBooks::Count() {
+    return ChapterSlots().size();
 }
 
 ChapterBook* ChapterBooks::Find(std::int32_t chapterId) {
-    const Chapters& chapters = Definitions();
-    const auto found = chapters.find(chapterId);
-    return found != chapters.end() ? found->second.get() : nullptr;
+    ChapterSlot* slot = FindChapterSlot(ChapterSlots(), chapterId);
+    return slot != nullptr ? DecodedChapter(*slot) : nullptr;
+}
+
+bool ChapterBooks::IsDecoded(std::int32_t chapterId) {
+    const ChapterSlot* slot = FindChapterSlot(ChapterSlots(), chapterId);
+    return slot != nullptr && slot->chapter != nullptr;
 }
 
 ChapterBook* ChapterBooks::Current() {
@@ -213,59 +317,64 @@ ChapterBook* ChapterBooks::Current() {
 }
 
 void ChapterBooks::Forget() {
-    State() = Decoded{};
+    HeldChapterSlots().clear();
 }
 
 void ChapterBooks::ReadLogin(const LoginValue& value) {
-    const JsonObject& chapters = value.Object();
-    if (const JsonNode* tasks = chapters.if_contains("tasksByChapter");
-        tasks != nullptr && tasks->is_object()) {
-        value.EachMember(tasks->get_object(), [](std::string_view key, const JsonNode& chapterTasks) {
-            std::int32_t chapter = 0;
-            const char* end = key.data() + key.size();
-            const auto [last, error] = std::from_chars(key.data(), end, chapter);
-            if (key.empty() || error != std::errc{} || last != end) return;
-            UpdateChapterBookTasks(chapter, chapterTasks);
-        });
-    }
-    UpdateChapters();
-    UpdateCurrentChapterAllTasksCounters();
+    // What the chapters' records keep counts as the login's part "chapters"; the texts decoded for
+    // the reading are freed within it.
+    HeapShares::Part("chapters", [&value] {
+        const JsonObject& chapters = value.Object();
+        if (const JsonNode* tasks = chapters.if_contains("tasksByChapter");
+            tasks != nullptr && tasks->is_object()) {
+            value.EachMember(tasks->get_object(), [](std::string_view key, const JsonNode& chapterTasks) {
+                std::int32_t chapter = 0;
+                const char* end = key.data() + key.size();
+                const auto [last, error] = std::from_chars(key.data(), end, chapter);
+                if (key.empty() || error != std::errc{} || last != end) return;
+                UpdateChapterBookTasks(chapter, chapterTasks);
+            });
+        }
+        UpdateChapters();
+        UpdateCurrentChapterAllTasksCounters();
+    });
 }
 
 void ChapterBooks::UpdateChapterBookTasks(std::int32_t chapterId, const JsonNode& updatedTasks) {
     const JsonObject* tasks = updatedTasks.if_object();
-    if (tasks == nullptr) return;
-    const auto& counters = Game::Instance().ChapterBookTaskCounters;
-    ChapterBook* chapter = Find(chapterId);
-    for (const auto& member : *tasks) {
-        const std::int32_t number = tj::KeyInt(member.key());
-        // A missing value ends the update.
-        if (member.value().is_null()) return;
-        ChapterBookTask* task = chapter ? chapter->Task(number) : nullptr;
-        if (task == nullptr) continue;
-        if (const JsonNode* status = tj::Member(member.value(), "status")) {
-            const std::int32_t value = tj::Int(status, "status");
-            task->TaskIsCompleted = value == static_cast<int>(ChapterBookTask::TaskStatus::Completed);
-            task->TaskIsClaimed = value == static_cast<int>(ChapterBookTask::TaskStatus::Claimed);
-        }
-        if (const JsonNode* counter = tj::Member(member.value(), "counter")) {
-            task->TaskCounterValue = tj::UInt64(counter, "counter");
-        } else if (const auto shared = counters.find(task->TaskCounterId); shared != counters.end()) {
-            task->TaskCounterValue = shared->second;
-        }
+    // An empty update changes nothing.
+    if (tasks == nullptr || tasks->empty()) return;
+    ChapterSlot* slot = FindChapterSlot(ChapterSlots(), chapterId);
+    if (slot == nullptr) return;
+    if (slot->chapter) {
+        ApplyChapterTaskUpdate(*slot->chapter, *tasks);
+        return;
     }
+    // A chapter not asked for yet is read for the update and keeps only its progress.
+    const std::unique_ptr<ChapterBook> chapter = ReadChapterRecord(*slot);
+    if (!chapter) return;
+    ApplyChapterTaskUpdate(*chapter, *tasks);
+    KeepChapterProgress(*slot, *chapter);
 }
 
 void ChapterBooks::UpdateChapters() {
-    const Chapters& chapters = Definitions();
+    std::vector<ChapterSlot>& slots = ChapterSlots();
     const std::int32_t current = Game::Instance().CurrentChapterBookIndex;
-    if (chapters.empty() || current < 1) return;
-    const auto count = static_cast<std::int32_t>(chapters.size());
-    for (std::int32_t i = 1; i <= current; ++i) {
-        const auto found = chapters.find(i > count ? count : i);
-        if (found == chapters.end()) continue;
-        ChapterBook& chapter = *found->second;
-        chapter.IsChapterCompletedAndClaimed = chapter.IsChapterCompleted() && chapter.ID < current;
+    if (slots.empty() || current < 1) return;
+    // Past the last chapter, each step sets the last chapter's flag again: it is set once.
+    const auto count = static_cast<std::int32_t>(slots.size());
+    const std::int32_t last = current > count ? count : current;
+    for (std::int32_t i = 1; i <= last; ++i) {
+        ChapterSlot* slot = FindChapterSlot(slots, i);
+        if (slot == nullptr) continue;
+        if (slot->chapter) {
+            ChapterBook& chapter = *slot->chapter;
+            chapter.IsChapterCompletedAndClaimed = chapter.IsChapterCompleted() && chapter.ID < current;
+            continue;
+        }
+        // A chapter not asked for yet is read for its flag, which it keeps.
+        if (const std::unique_ptr<ChapterBook> chapter = ReadChapterRecord(*slot))
+            slot->chestClaimed = chapter->IsChapterCompleted() && chapter->ID < current;
     }
 }
 
@@ -279,11 +388,13 @@ void ChapterBooks::UpdateCurrentChapterAllTasksCounters() {
 }
 
 bool ChapterBooks::BookActive() {
-    const Chapters& chapters = Definitions();
-    if (chapters.empty()) return false;
+    std::vector<ChapterSlot>& slots = ChapterSlots();
+    if (slots.empty()) return false;
     const std::int32_t current = Game::Instance().CurrentChapterBookIndex;
-    if (current > static_cast<std::int32_t>(chapters.size()) || !chapters.contains(current)) return false;
-    return !chapters.rbegin()->second->IsChapterCompletedAndClaimed;
+    if (current > static_cast<std::int32_t>(slots.size()) || FindChapterSlot(slots, current) == nullptr)
+        return false;
+    const ChapterSlot& last = slots.back();
+    return !(last.chapter ? last.chapter->IsChapterCompletedAndClaimed : last.chestClaimed);
 }
 
 }  // namespace bluegray::quests

@@ -4,9 +4,13 @@
 // book is still active.
 //
 // Points of attention:
-// - The configuration keeps each chapter as its text (Game::ChapterBookDefinitions); the records
-//   here are decoded from it when first read and again whenever the configuration's chapters
-//   change, which also drops the progress: the next player data or push writes it again.
+// - The configuration keeps each chapter as its text (Game::ChapterBookDefinitions); a chapter's
+//   record here is decoded from its text when that chapter is first asked for (Find, Current; the
+//   text stays text: no decoded tree is kept), so that a player holds the record of the chapter
+//   the screens show, not of the whole book. The updates and the chests' flags of a chapter not
+//   asked for read its text for the call and keep only its tasks' progress and its chest's flag,
+//   which its record takes over once decoded. All of it is dropped whenever the configuration's
+//   chapters change, which also drops the progress: the next player data or push writes it again.
 // - A task is addressed by its number, its place in the chapter from 1; the configuration gives
 //   each task that number as its "id".
 // - Missing keys leave 0, empty or none; a category that names no kind gives None; a chapter or
@@ -14,8 +18,8 @@
 // Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,12 +65,10 @@ class ChapterBookTask {
     std::uint64_t TaskCounterValue = 0;
     std::uint32_t TaskCounterId = 0;
 
+    // The text source's short description, made at each call (a task keeps no text source).
     std::string GetShortDescription() const;
     // The text source the task's kind and requirement choose.
     QuestTextSource TextSource() const;
-
-  private:
-    std::shared_ptr<CityQuestTranslation> translation_;
 };
 
 class ChapterBook {
@@ -98,19 +100,22 @@ class ChapterBook {
 // The player's chapter book, over the model's chapter definitions, index and counters.
 class ChapterBooks {
   public:
-    using Chapters = std::map<std::int32_t, std::shared_ptr<ChapterBook>>;
-
-    // The chapters by number, decoded again when the configuration's chapters changed.
-    static const Chapters& Definitions();
+    // How many chapters the configuration has (none decoded for it).
+    static std::size_t Count();
+    // The chapter of that number, decoded when first asked for; none when not configured. The
+    // record stays until the configuration's chapters change.
     static ChapterBook* Find(std::int32_t chapterId);
+    // Whether that chapter's record has been decoded yet (the tests of what a login decodes).
+    static bool IsDecoded(std::int32_t chapterId);
     // The chapter at Game::CurrentChapterBookIndex, or none.
     static ChapterBook* Current();
-    // Drops the decoded chapters (tests, a new configuration).
+    // Drops the decoded chapters and the progress kept (tests, a new configuration).
     static void Forget();
 
     // The player object's "chapters" (an object; the loader has read "current"): each chapter of
     // "tasksByChapter" updated in order (a key that is no number is skipped, and left to the
-    // loader's report), then the chests' flags and the current chapter's counters.
+    // loader's report), then the chests' flags and the current chapter's counters. Counted as the
+    // part "chapters" of the login's share in the memory report.
     static void ReadLogin(const LoginValue& value);
     // A task-update object ({"<number>": {"status", "counter"}}) applied to the chapter.
     static void UpdateChapterBookTasks(std::int32_t chapterId, const JsonNode& updatedTasks);

@@ -538,7 +538,7 @@ void QuestCollection::ChapterBookClaimChestReward(std::int32_t chapterId) {
 
 void QuestCollection::OnHideChapterRewardPopup() {
     Game& game = Game::Instance();
-    const auto chapters = static_cast<std::int32_t>(ChapterBooks::Definitions().size());
+    const auto chapters = static_cast<std::int32_t>(ChapterBooks::Count());
     const bool wasLast = game.CurrentChapterBookIndex >= chapters;
     if (!wasLast) {
         ++game.CurrentChapterBookIndex;

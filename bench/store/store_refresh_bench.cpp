@@ -52,11 +52,10 @@ void Fill() {
     items += '}';
     ItemsHandler::Instance().ItemDetails(boost::json::parse(items));
     Game& game = Game::Instance();
-    game.StorePacksConfigsDictionary.clear();
+    game.m_storePacksInfo.clear();
     game.StorePacks.clear();
     game.GameProducts.clear();
     for (int i = 0; i < kPacks; ++i) {
-        const std::string id = std::to_string(i + 100);
         JsonObject pack{
             {"internalId", i + 100},
             {"externalId", JsonObject{{"android", ProductOf(i)}}},
@@ -68,7 +67,7 @@ void Fill() {
             {"items", JsonArray{JsonObject{{"id", std::to_string(1 + i % 40)}, {"amount", 3}},
                                 JsonObject{{"id", std::to_string(1 + (i + 7) % 40)}, {"amount", 1}}}},
             {"bonuses", JsonObject{{"9", JsonObject{{"value", 10}}}}}};
-        game.StorePacksConfigsDictionary[id] = JsonNode(std::move(pack));
+        game.m_storePacksInfo.Add(pack);
         game.StorePacks.push_back(JsonObject{{"internalId", i + 100}, {"timesPurchased", i % 4}});
         auto product = std::make_shared<IAPProduct>();
         product->productId = ProductOf(kPacks - 1 - i);

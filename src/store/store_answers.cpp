@@ -157,9 +157,8 @@ std::vector<SubscriptionsPort::PlayerSubscription> StoreAnswers::PlayerSubscript
 
 std::vector<std::string> StoreAnswers::GameStorePackIds() const {
     std::vector<std::string> ids;
-    for (const auto& pack : Game::Instance().GameStorePacks) {
-        if (pack) ids.push_back(std::to_string(pack->InternalId));
-    }
+    for (const GameStorePack pack : Game::Instance().GameStorePacks)
+        ids.push_back(std::to_string(pack.InternalId));
     return ids;
 }
 

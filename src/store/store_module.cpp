@@ -13,7 +13,6 @@
 #include "platform/reactive/subscription.hpp"
 #include "store/manager/store_pack_refresh.hpp"
 #include "store/model/art_bundles.hpp"
-#include "store/model/store_pack_config.hpp"
 #include "store/notifications/store_notifications.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/subscriptions/kingdom_pass.hpp"
@@ -28,18 +27,6 @@
 #include "store/webshop/web_shop_tokens.hpp"
 
 namespace bluegray {
-namespace {
-
-// The core's loader has read the three store tables; each configured pack's display facts come
-// from its entry.
-void ReadStorePackInfos() {
-    for (const auto& info : Game::Instance().m_storePacksInfo) {
-        if (info) store::ReadStorePackInfo(*info);
-    }
-}
-
-}  // namespace
-
 void StoreModule::Install(DomainContext& context) {
     // The ports the store answers.
     context.Provide<StorePort, CityStorePort, military::MilitaryStorePort, SubscriptionsPort, ItemStorePort>(
@@ -54,8 +41,8 @@ void StoreModule::Install(DomainContext& context) {
     // The player's subscriptions and the perks they grant, from the login's player object.
     context.ReadLoginData(
         {{"subscriptions", login_places::player::Subscriptions, &store::PlayerSubscriptions::ReadLogin}});
+    // A configured pack's display facts are read from its entry when asked (store_pack_config.hpp).
     context.ReadConfig([](const ConfigDocument&) {
-        ReadStorePackInfos();
         UIStorePackSubscription::RegisterStandInArt();
         UIConversionPathStoreSection::RegisterStandInArt();
     });

@@ -207,7 +207,8 @@ TEST_F(AllianceGiftsTest, ThePurchaserLineNamesThePackAndEscapesTheBuyer) {
         return std::string(key);
     });
     auto& packs = Game::Instance().m_storePacksInfo;
-    packs = {std::make_shared<StorePackInfo>(JsonRef(Json(R"({"internalId":3,"packName":""})")))};
+    packs.clear();
+    packs.Add(Json(R"({"internalId":3,"packName":""})"));
     AllianceGift gift;
     gift.PlayerName = "<b>Bo</b>";
     gift.PackId = 3;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/config/game_config_loader.hpp"
@@ -54,12 +55,13 @@ TEST_F(ConfigLoaderKeptPartsTest, TheRecordsOutliveTheDocumentAndKeepItsTextOnly
     const JsonNode whole = boost::json::parse(kDocument);
     EXPECT_EQ(game.ChapterBookDefinitions.at(1)->Json, whole.at("chapters").at("1"));
     ASSERT_EQ(game.m_storePacksInfo.size(), 2u);
-    EXPECT_EQ(game.m_storePacksInfo[0]->Json, whole.at("storePacks").at("a"));
+    EXPECT_EQ(game.m_storePacksInfo[0].Json(), whole.at("storePacks").at("a"));
     EXPECT_FALSE(watch.expired()) << "one pack is still a view of the text";
-    EXPECT_EQ(game.m_storePacksInfo[1]->Json, whole.at("storePacks").at("b"));
+    EXPECT_EQ(game.m_storePacksInfo[1].Json(), whole.at("storePacks").at("b"));
     EXPECT_TRUE(watch.expired()) << "once each part is read, no record holds the document's text";
-    ASSERT_EQ(game.StorePacksConfigsDictionary.count("7"), 1u);
-    EXPECT_EQ(&game.StorePacksConfigsDictionary.at("7").get(), &game.m_storePacksInfo[0]->Json.get())
+    const std::optional<StorePackInfo> seven = game.m_storePacksInfo.Find("7");
+    ASSERT_TRUE(seven.has_value());
+    EXPECT_EQ(&seven->Json(), &game.m_storePacksInfo[0].Json())
         << "the pack's info and its entry by internal id share one copy";
     EXPECT_EQ(game.AllianceResearchSettings->MaxDonateChances, 7);
     ASSERT_EQ(Game::ConversionPathSteps.size(), 1u);

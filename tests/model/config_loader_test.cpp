@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "model/config/game_config_loader.hpp"
 #include "model/state/game.hpp"
@@ -248,17 +250,47 @@ TEST_F(ConfigLoaderTest, StorePackIdsOfTheBuildsStore) {
         R"( {"android": "p.three", "udp": "u.three", "internalId": 9, "isSubscription": true}])";
     Load(packs);
     ASSERT_EQ(game->GameStorePacks.size(), 2u);
-    EXPECT_EQ(game->GameStorePacks[0]->ExternalId, "p.one");
-    EXPECT_EQ(game->GameStorePacks[0]->InternalId, -1);
-    EXPECT_FALSE(game->GameStorePacks[0]->IsAutoRenewableSubscription);
-    EXPECT_EQ(game->GameStorePacks[1]->InternalId, 9);
-    EXPECT_TRUE(game->GameStorePacks[1]->IsAutoRenewableSubscription);
+    EXPECT_EQ(game->GameStorePacks[0].ExternalId, "p.one");
+    EXPECT_EQ(game->GameStorePacks[0].InternalId, -1);
+    EXPECT_FALSE(game->GameStorePacks[0].IsAutoRenewableSubscription);
+    EXPECT_EQ(game->GameStorePacks[1].InternalId, 9);
+    EXPECT_TRUE(game->GameStorePacks[1].IsAutoRenewableSubscription);
     EXPECT_EQ(productFetches, 1);
 
     controller.AlternativeStoreBuild = true;
     Load(packs);
     ASSERT_EQ(game->GameStorePacks.size(), 2u);
-    EXPECT_EQ(game->GameStorePacks[0]->ExternalId, "u.two");
+    EXPECT_EQ(game->GameStorePacks[0].ExternalId, "u.two");
+}
+
+// The packs in the configuration's order, each found by the text of its internal id: a number and a
+// text alike, an id given twice finding the later pack, a pack without one listed but not found.
+TEST_F(ConfigLoaderTest, StorePacksInOrderFoundByTheTextOfTheirId) {
+    Load(R"("storePacks": {"a": {"internalId": 7, "gold": 1}, "b": {"gold": 2},)"
+         R"( "c": {"internalId": "7", "gold": 3}, "d": {"internalId": 12, "gold": 4}})");
+    const StorePackTable& packs = game->m_storePacksInfo;
+    ASSERT_EQ(packs.size(), 4u);
+    std::vector<std::int64_t> gold;
+    for (const StorePackInfo pack : packs) gold.push_back(pack.Json().at("gold").as_int64());
+    EXPECT_EQ(gold, (std::vector<std::int64_t>{1, 2, 3, 4}));
+    const struct {
+        const char* id;
+        std::optional<std::size_t> found;
+    } cases[] = {{"7", 2}, {"12", 3}, {"1", std::nullopt}, {"", std::nullopt}, {"07", std::nullopt}};
+    for (const auto& c : cases) {
+        const std::optional<StorePackInfo> pack = packs.Find(c.id);
+        EXPECT_EQ(pack ? std::optional<std::size_t>(pack->Index()) : std::nullopt, c.found) << c.id;
+    }
+    EXPECT_EQ(&packs.Find("12")->Json(), &packs[3].Json()) << "one tree for the pack and its look-up";
+
+    // Read again, the table holds the new document's packs alone; a table of another kind is
+    // reported and leaves none.
+    Load(R"("storePacks": {"e": {"internalId": 5}})");
+    ASSERT_EQ(packs.size(), 1u);
+    EXPECT_FALSE(packs.Find("7").has_value());
+    EXPECT_EQ(packs.Find("5")->Index(), 0u);
+    EXPECT_EQ(Load(R"("storePacks": [{"internalId": 5}])"), std::vector<std::string>{"storePacks"});
+    EXPECT_TRUE(packs.empty());
 }
 
 TEST_F(ConfigLoaderTest, AttributionEventsByExactNameAndTheThreshold) {
@@ -338,7 +370,7 @@ TEST_F(ConfigLoaderTest, SecondLoadLeavesEachTableTheSameSize) {
                                         game->CommanderAutoEquipPurposes.size(),
                                         game->CommanderAutoSkillPurposes.size(),
                                         game->SupplyItemsDefinitions->size(),
-                                        game->StorePacksConfigsDictionary.size(),
+                                        std::size_t{game->m_storePacksInfo.Find("4").has_value()},
                                         game->m_storePacksInfo.size(),
                                         game->StoreTabsOrder.size(),
                                         game->RateMyAppDynamicTriggers.size(),

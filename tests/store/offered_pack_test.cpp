@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "model/config/convert_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
@@ -36,13 +37,16 @@ class OfferedPackTest : public ::testing::Test {
                   R"({"internalId": 61, "externalId": {"android": "p.none"}, "dailyRewards": {"days": 30}})");
     }
     ~OfferedPackTest() override {
-        Game::Instance().StorePacksConfigsDictionary.clear();
+        Game::Instance().m_storePacksInfo.clear();
         Game::Instance().GameStorePacks.clear();
         Clock::SetOffset(Clock::Ticks::zero());
         texts::SetTermLookup({});
     }
+    // A configured pack: its entry, found by the internal id it names (`id`).
     static void Configure(const std::string& id, const char* json) {
-        Game::Instance().StorePacksConfigsDictionary[id] = JsonNode(boost::json::parse(json));
+        const JsonNode entry = boost::json::parse(json);
+        ASSERT_EQ(ConvertJson::ToString(entry.at("internalId")), id);
+        Game::Instance().m_storePacksInfo.Add(entry);
     }
     static std::shared_ptr<IAPStoreProduct> Offer(const char* json, bool bundle = false) {
         return MakeOfferedPack(boost::json::parse(json), bundle);
@@ -131,7 +135,7 @@ TEST_F(OfferedPackTest, IdentityAndTheProductList) {
     EXPECT_EQ(Offer(R"({"internalId": 3})")->GetHashCode(), -1) << "a pack without a product id";
 
     EXPECT_FALSE(IAPStoreProductExtensions::IsAutoRenewableSubscription(*a)) << "not in the product list";
-    Game::Instance().GameStorePacks.push_back(std::make_shared<GameStorePack>("p.same", 1, true));
+    Game::Instance().GameStorePacks.push_back({"p.same", 1, true});
     EXPECT_TRUE(IAPStoreProductExtensions::IsAutoRenewableSubscription(*a));
     EXPECT_TRUE(IAPStoreProductExtensions::HasNewLayout(*Offer(R"({"internalId": 4})")));
     EXPECT_FALSE(IAPStoreProductExtensions::HasNewLayout(*Offer(R"({"internalId": "40"})")));

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "model/config/config_document.hpp"
 #include "model/config/game_config_loader.hpp"
+#include "model/config/store_pack_tables.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
-#include "platform/json/json_ref.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/store_temp_dir.hpp"
 #include "store/model/store_pack_config.hpp"
@@ -181,13 +182,10 @@ TEST_F(PackConfigTest, ThePackInfoNamesAPackByItsTitleOrItsGold) {
         {R"({"internalId": 5, "specialTitle": "springPromoTitle"})", "springPromoTitle"},
         {R"({"internalId": 6, "gold": 500})", "500 Gold"},
     };
-    for (const auto& c : cases) {
-        StorePackInfo info{JsonRef(boost::json::parse(c.json))};
-        store::ReadStorePackInfo(info);
-        EXPECT_EQ(info.PackName, c.name) << c.json;
-    }
-    StorePackInfo info{JsonRef(boost::json::parse(R"({"internalId": 4, "bundleName": "np"})"))};
-    store::ReadStorePackInfo(info);
+    for (const auto& c : cases)
+        EXPECT_EQ(store::ReadStorePackInfo(boost::json::parse(c.json)).PackName, c.name) << c.json;
+    const store::StorePackFacts info =
+        store::ReadStorePackInfo(boost::json::parse(R"({"internalId": 4, "bundleName": "np"})"));
     EXPECT_EQ(info.InternalId, 4);
     EXPECT_EQ(info.ProductBackEndId, "4");
     EXPECT_EQ(info.BundleName, "np");
@@ -196,13 +194,19 @@ TEST_F(PackConfigTest, ThePackInfoNamesAPackByItsTitleOrItsGold) {
     // text stays until a screen reads the pack.
     auto document = std::make_shared<const std::string>(R"({"internalId": 9, "bundleName": "kept"})");
     const std::weak_ptr<const std::string> watch = document;
-    StorePackInfo kept{JsonRef::FromText(document, *document)};
-    document.reset();
-    store::ReadStorePackInfo(kept);
+    StorePackTable packs;
+    {
+        boost::system::error_code ec;
+        const ConfigDocument config = ConfigDocument::FromText(document, *document, ec);
+        ASSERT_FALSE(ec);
+        document.reset();
+        packs.Add(config, config.Text(), config.ToNode());
+    }
+    const store::StorePackFacts kept = store::ReadStorePackInfo(packs[0]);
     EXPECT_EQ(kept.InternalId, 9);
     EXPECT_EQ(kept.BundleName, "kept");
     EXPECT_FALSE(watch.expired()) << "the pack is still its text";
-    EXPECT_EQ(kept.Json->at("bundleName"), "kept");
+    EXPECT_EQ(packs[0].Json().at("bundleName"), "kept");
     EXPECT_TRUE(watch.expired());
 }
 

@@ -241,8 +241,7 @@ TEST_F(PackPurchaseTest, TheTokenDrawerOnlyWithTheTokenAndNeverForAnAutoRenewing
         items.owned[900] = c.owned;
         auto pack = Offer(std::to_string(id), "p.ok" + std::to_string(id), false);
         pack->PackGameTokenId = 900;
-        Game::Instance().GameStorePacks.push_back(
-            std::make_shared<GameStorePack>(pack->ProductId, id, c.autoRenewing));
+        Game::Instance().GameStorePacks.push_back({pack->ProductId, id, c.autoRenewing});
         ++id;
         const std::size_t attempts = InAppStore::Instance().PurchaseAttempts().size();
         PackPurchase::BuyPackage(pack);
@@ -460,7 +459,7 @@ TEST_F(PackPurchaseTest, APurchaseByProductIdIsConsumedAndCompletedOnlyOnDeliver
     auto user = std::make_shared<User>();
     user->Id = 1001;
     Game::Instance().m_User = user;
-    Game::Instance().GameStorePacks.push_back(std::make_shared<GameStorePack>("p.ok", 812, true));
+    Game::Instance().GameStorePacks.push_back({"p.ok", 812, true});
     PackPurchase::BuyProductWithId("p.ok");
     Steps(3);
     ASSERT_EQ(PackPurchase::AwaitingDelivery().size(), 1u);

@@ -239,11 +239,7 @@ std::vector<std::string> Ids(const store::SubscriptionSections::Packs& packs) {
 
 TEST_F(PlayerSubscriptionsTest, SectionsSplitHeldSubscriptionsByTheirDailyLines) {
     Game& game = Game::Instance();
-    for (const char* id : {"52", "70", "71", "72"}) {
-        auto info = std::make_shared<StorePackInfo>();
-        info->ProductBackEndId = id;
-        game.m_storePacksInfo.push_back(info);
-    }
+    for (const char* id : {"52", "70", "71", "72"}) game.m_storePacksInfo.Add(JsonObject{{"internalId", id}});
     PlayerSubscriptions::OnSubscriptionUpdated(Parse(R"({"storePackId": 52, "rewards": {"gold": 10}})"));
     PlayerSubscriptions::OnSubscriptionUpdated(Parse(R"({"storePackId": 70, "rewards": {"gold": 10}})"));
     PlayerSubscriptions::OnSubscriptionUpdated(

@@ -82,7 +82,7 @@ class StoreManagerTest : public testing::SceneTest {
     }
     ~StoreManagerTest() override {
         InAppStore::Instance().Reset();
-        Game::Instance().StorePacksConfigsDictionary.clear();
+        Game::Instance().m_storePacksInfo.clear();
         Game::Instance().m_InAppPurchaseStoreItems.clear();
         Game::Instance().GameStorePacks.clear();
         Game::Instance().GameProducts.clear();
@@ -91,10 +91,9 @@ class StoreManagerTest : public testing::SceneTest {
         texts::SetTermLookup({});
     }
     static void Configure(const std::string& id, const std::string& product, bool subscription = false) {
-        Game::Instance().StorePacksConfigsDictionary[id] = JsonNode(boost::json::parse(
+        Game::Instance().m_storePacksInfo.Add(boost::json::parse(
             R"({"internalId": )" + id + R"(, "externalId": {"android": ")" + product + "\"}}"));
-        Game::Instance().GameStorePacks.push_back(
-            std::make_shared<GameStorePack>(product, std::stoi(id), subscription));
+        Game::Instance().GameStorePacks.push_back({product, std::stoi(id), subscription});
     }
     std::optional<bool> Buy(const std::shared_ptr<IAPStoreProduct>& pack) {
         std::optional<bool> ended;

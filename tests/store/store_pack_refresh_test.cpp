@@ -40,7 +40,7 @@ class StorePackRefreshTest : public testing::SceneTest {
         updates = GameManager::UpdateStorePacks.Subscribe([this] { ++raised; });
     }
     ~StorePackRefreshTest() override {
-        Game::Instance().StorePacksConfigsDictionary.clear();
+        Game::Instance().m_storePacksInfo.clear();
         Game::Instance().m_InAppPurchaseStoreItems.clear();
         texts::SetTermLookup({});
     }
@@ -49,7 +49,7 @@ class StorePackRefreshTest : public testing::SceneTest {
         const std::string json = R"({"internalId": )" + std::to_string(id) +
                                  R"(, "externalId": {"android": "p.)" + std::to_string(id) + "\"}" +
                                  (members.empty() ? "" : ", " + members) + "}";
-        Game::Instance().StorePacksConfigsDictionary[std::to_string(id)] = JsonNode(boost::json::parse(json));
+        Game::Instance().m_storePacksInfo.Add(boost::json::parse(json));
     }
     // The push as the connection delivers it, then the frames of the rebuild.
     void Push(const char* json) {

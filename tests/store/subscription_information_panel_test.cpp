@@ -45,8 +45,7 @@ class SubscriptionInformationPanelTest : public ::testing::Test {
   protected:
     SubscriptionInformationPanelTest() {
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
-        Game::Instance().GameStorePacks.push_back(
-            std::make_shared<GameStorePack>("bg.sub.research", 812, true));
+        Game::Instance().GameStorePacks.push_back({"bg.sub.research", 812, true});
         auto record = std::make_shared<store::Subscription>();
         record->PackId = 812;
         record->ExpireDate = Clock::ServerNow() + std::chrono::hours(36);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "core/game/game_manager_events.hpp"
 #include "core/net/request_manager.hpp"
@@ -149,27 +150,25 @@ std::string GiftTitle(const AllianceGift& gift) {
 
 std::string PurchaserLine(const AllianceGift& gift) {
     if (gift.PackId == -1) return {};
-    const auto& packs = Game::Instance().m_storePacksInfo;
-    const StorePackInfo* pack = nullptr;
+    std::optional<StorePackInfo> pack;
     // Each pack is read without keeping its tree: the store keeps thousands of them as their text.
-    for (const auto& info : packs) {
-        if (!info) continue;
+    for (const StorePackInfo& info : Game::Instance().m_storePacksInfo) {
         bool match = false;
-        info->Json.Peek([&](const JsonNode& json) {
+        info.Peek([&](const JsonNode& json) {
             match = json::Int(json::Member(json, "internalId"), "internalId") == gift.PackId;
         });
         if (match) {
-            pack = info.get();
+            pack = info;
             break;
         }
     }
-    if (pack == nullptr) return {};
+    if (!pack) return {};
     const std::string customer = Utils::EscapeRichText(gift.PlayerName);
     std::string backup = texts::Term("AllianceGiftShowCustomerBackup");
     GiftReplace(backup, "{CUSTOMER_NAME}", customer);
     std::string packName;
     std::string bundle;
-    pack->Json.Peek([&](const JsonNode& json) {
+    pack->Peek([&](const JsonNode& json) {
         packName = json::Text(json::Member(json, "packName"));
         bundle = json::Text(json::Member(json, "bundleName"));
     });

@@ -127,11 +127,6 @@ ResourceCenterLevel::ResourceCenterLevel(std::int32_t level, const JsonNode& jso
       InitialAmount(ConvertJson::ToUInt32(DictionaryExtensions::GetValue(jsonNode, "initialAmount"))),
       GatheringSpeed(ConvertJson::ToUInt32(DictionaryExtensions::GetValue(jsonNode, "gatheringSpeed"))) {}
 
-std::string GameStorePack::ToString() const {
-    return "[GameStorePack] - externalId: " + ExternalId + ", internalId: " + std::to_string(InternalId) +
-           ", isAutoRenewableSubscription: " + (IsAutoRenewableSubscription ? "True" : "False");
-}
-
 std::optional<StoreTab> ParseStoreTab(std::string_view text) {
     for (std::size_t i = 0; i < kStoreTabNames.size(); ++i) {
         if (SameLetters(text, kStoreTabNames[i])) return static_cast<StoreTab>(i);

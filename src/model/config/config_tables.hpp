@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/config/commander_item_definitions.hpp"
+#include "model/config/store_pack_tables.hpp"
 #include "model/state/item_model.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
@@ -85,18 +86,8 @@ struct ChapterBook {
 };
 
 // ---- Store, VIP and tavern
-struct GameStorePack {
-    GameStorePack() = default;
-    GameStorePack(std::string externalId, std::int32_t internalId, bool isAutoRenewableSubscription)
-        : ExternalId(std::move(externalId)),
-          InternalId(internalId),
-          IsAutoRenewableSubscription(isAutoRenewableSubscription) {}
-    std::string ExternalId;  // the platform store's product id
-    std::int32_t InternalId = -1;
-    bool IsAutoRenewableSubscription = false;
-    // "[GameStorePack] - externalId: ..., internalId: ..., isAutoRenewableSubscription: ..."
-    std::string ToString() const;
-};
+// The platform products and the packs of the configuration (GameStorePack, StorePackInfo):
+// model/config/store_pack_tables.hpp.
 enum class StoreTab : std::int32_t {
     Featured = 0,
     Promos = 1,
@@ -114,17 +105,6 @@ enum class StoreTab : std::int32_t {
 };
 // A tab by its name (letter case ignored) or its number; none for anything else.
 std::optional<StoreTab> ParseStoreTab(std::string_view text);
-// The display facts of one configured store pack, kept for look-ups by internal id: the store
-// fills them from the pack's entry (Json) when it reads the configuration.
-struct StorePackInfo {
-    StorePackInfo() = default;
-    explicit StorePackInfo(JsonRef node) : Json(std::move(node)) {}
-    JsonRef Json;
-    std::int32_t InternalId = 0;
-    std::string ProductBackEndId;
-    std::string PackName;
-    std::string BundleName;
-};
 // One VIP level of the configuration's "vipLevels" (model/config/vip_level.cpp reads it): its
 // bonuses by bonus type, the daily chest's and the VIP chest's contents (the chest's gold first, as
 // item "61"), the points that reach it from the level below, its privileges and the store pack

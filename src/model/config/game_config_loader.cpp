@@ -236,16 +236,16 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
             if (document.Kind("storePacksExternalIds") != boost::json::kind::array)
                 throw std::invalid_argument("\"storePacksExternalIds\" is not an array");
             const char* storeKey = controller_.AlternativeStoreBuild ? "udp" : "android";
-            Game::List<GameStorePack> packs;
+            GameStorePackList packs;
             document.ForEachElement("storePacksExternalIds", [&](const JsonNode& element) {
                 const JsonNode* externalId = Field(element, storeKey);
                 if (externalId == nullptr) return;
                 const bool subscription = ConvertJson::ToBoolean(Field(element, "isSubscription"));
                 const JsonNode* internalId = Field(element, "internalId");
-                packs.push_back(std::make_shared<GameStorePack>(
-                    ConvertJson::ToString(externalId), internalId ? ConvertJson::ToInt32(internalId) : -1,
-                    subscription));
+                packs.push_back({ConvertJson::ToString(externalId),
+                                 internalId ? ConvertJson::ToInt32(internalId) : -1, subscription});
             });
+            packs.shrink_to_fit();
             game.GameStorePacks = std::move(packs);
             if (controller_.GetGameProducts) controller_.GetGameProducts();
         },
@@ -308,21 +308,15 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
     row(
         "storePacks",
         [&] {
-            std::vector<std::pair<std::string, JsonRef>> table;
-            Game::List<StorePackInfo> infos;
+            // Each pack stays its text in the document until the store reads it.
+            StorePackTable packs;
             const bool present =
                 textMembers("storePacks", [&](std::string_view, const JsonNode& pack, std::string_view text) {
-                    // The pack's text in the document, until the store reads it, which its info and
-                    // the table by internal id share.
-                    const JsonRef own = document.KeptText(text);
-                    if (const JsonNode* internalId = Field(pack, "internalId"))
-                        table.emplace_back(ConvertJson::ToString(internalId), own);
-                    infos.push_back(std::make_shared<StorePackInfo>(own));
+                    packs.Add(document, text, pack);
                 });
             if (!present) return;
-            game.StorePacksConfigsDictionary =
-                decltype(game.StorePacksConfigsDictionary)::FromEntries(std::move(table));
-            game.m_storePacksInfo = std::move(infos);
+            packs.shrink_to_fit();
+            game.m_storePacksInfo = std::move(packs);
         },
         unchanged);
     // 16

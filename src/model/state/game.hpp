@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "model/config/queue_timer.hpp"
+#include "model/config/store_pack_tables.hpp"
 #include "model/items/ordered_table.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/grid_tile_set.hpp"
@@ -359,16 +360,16 @@ class Game {
     // ---- Store, VIP, subscriptions and offers
     Ref<bluegray::VIPState> VipState;
     std::unordered_map<std::int32_t, Ref<store::Subscription>> PlayerSubscriptions;
-    List<GameStorePack> GameStorePacks;
-    // The store packs by internal id, sharing their definitions with m_storePacksInfo: one sorted
-    // array, as a live world has thousands of packs.
-    SortedPairs<std::string, JsonRef> StorePacksConfigsDictionary;
+    // The platform products of the configured packs, their ids in one string.
+    GameStorePackList GameStorePacks;
     std::map<StoreTab, std::int32_t> StoreTabsOrder;
     JsonArray StorePacks;
     List<IAPProduct> GameProducts;
     List<IAPStoreProduct> m_InAppPurchaseStoreItems;
     std::unordered_map<std::int32_t, List<IAPStoreProduct>> m_InAppPurchaseStoreItemsTierType;
-    List<StorePackInfo> m_storePacksInfo;
+    // The configured packs in the configuration's order, each kept as its text until read, and
+    // found by internal id (Find): one table, as a live world has thousands of packs.
+    StorePackTable m_storePacksInfo;
     bool IsStoreVisible = false;
     std::int32_t PromosDisplayMode = 0;
     std::vector<std::uint32_t> ClaimedGrowthFundPrizes;

@@ -130,10 +130,8 @@ void IAPStoreManager::OnDestroy() {
 void IAPStoreManager::GetGameProducts() {
     std::vector<std::string> oneTime;
     std::vector<std::string> subscriptions;
-    for (const auto& pack : Game::Instance().GameStorePacks) {
-        if (!pack) continue;
-        (pack->IsAutoRenewableSubscription ? subscriptions : oneTime).push_back(pack->ExternalId);
-    }
+    for (const GameStorePack pack : Game::Instance().GameStorePacks)
+        (pack.IsAutoRenewableSubscription ? subscriptions : oneTime).emplace_back(pack.ExternalId);
     log::Info("[IAP] Product list received from our backend count: {}", oneTime.size());
     log::Info("[IAP] Subscriptions list received from our backend count: {}", subscriptions.size());
     InAppStore::Instance().QueryProducts(

@@ -51,10 +51,8 @@ void AddSubscriptionGold(IAPStoreProduct& pack) {
 }  // namespace
 
 const JsonNode* ConfiguredPack(const std::string& internalId) {
-    const auto& table = Game::Instance().StorePacksConfigsDictionary;
-    const auto found = table.find(internalId);
-    if (found == table.end()) return nullptr;
-    return &found->second.get();
+    const std::optional<StorePackInfo> found = Game::Instance().m_storePacksInfo.Find(internalId);
+    return found ? &found->Json() : nullptr;
 }
 
 std::shared_ptr<IAPStoreProduct> MakeOfferedPack(const JsonNode& serverPack, bool assetBundle) {
@@ -108,7 +106,7 @@ bool IAPStoreProductExtensions::TimerHasExpired(const IAPStoreProduct& pack) {
 
 bool IAPStoreProductExtensions::IsAutoRenewableSubscription(const IAPStoreProduct& pack) {
     for (const auto& entry : Game::Instance().GameStorePacks) {
-        if (entry && entry->ExternalId == pack.ProductId) return entry->IsAutoRenewableSubscription;
+        if (entry.ExternalId == pack.ProductId) return entry.IsAutoRenewableSubscription;
     }
     return false;
 }

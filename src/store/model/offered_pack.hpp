@@ -24,7 +24,7 @@ namespace bluegray::store {
 // `assetBundle`.
 std::shared_ptr<IAPStoreProduct> MakeOfferedPack(const JsonNode& serverPack, bool assetBundle);
 
-// The configuration entry of a pack's internal id (StorePacksConfigsDictionary); none without one.
+// The configuration entry of a pack's internal id (the model's m_storePacksInfo); none without one.
 const JsonNode* ConfiguredPack(const std::string& internalId);
 
 struct IAPStoreProductExtensions {

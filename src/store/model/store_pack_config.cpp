@@ -212,9 +212,8 @@ void SetConfigData(IAPStoreProductConfig& pack, const JsonNode& json) {
     if (pack.PackType == PackTypeEnum::None) pack.PackType = PackTypeEnum::Normal;
 }
 
-namespace {
-
-void ReadStorePackFacts(StorePackInfo& info, const JsonNode& json) {
+StorePackFacts ReadStorePackInfo(const JsonNode& json) {
+    StorePackFacts info;
     if (const JsonNode* internalId = PackMember(json, "internalId")) {
         info.InternalId = PackInt(internalId, "internalId");
         info.ProductBackEndId = PackText(internalId);
@@ -227,13 +226,14 @@ void ReadStorePackFacts(StorePackInfo& info, const JsonNode& json) {
     } else {
         info.PackName = PackText(PackMember(json, "gold")) + " " + GoldWord();
     }
+    return info;
 }
 
-}  // namespace
-
 // Read without keeping a tree of the pack: its entry stays as text until a screen reads it.
-void ReadStorePackInfo(StorePackInfo& info) {
-    info.Json.Peek([&info](const JsonNode& json) { ReadStorePackFacts(info, json); });
+StorePackFacts ReadStorePackInfo(const StorePackInfo& info) {
+    StorePackFacts facts;
+    info.Peek([&facts](const JsonNode& json) { facts = ReadStorePackInfo(json); });
+    return facts;
 }
 
 }  // namespace bluegray::store

@@ -13,6 +13,8 @@
 //   1,000 and worth 1,500 give "250"); a total of 0 gives "0".
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "model/config/config_tables.hpp"
@@ -29,8 +31,18 @@ StoreSection SectionFromText(std::string_view text);
 // IAPStoreProductConfig::SetConfigData: the 26 steps of one pack object, in order.
 void SetConfigData(IAPStoreProductConfig& pack, const JsonNode& packJson);
 
-// StorePackInfo(pack): the internal id (as number and text), the bundle and the display name of the
-// pack entry `info.Json`.
-void ReadStorePackInfo(StorePackInfo& info);
+// The display facts of one configured pack, read from its entry when a reader asks (the model keeps
+// the entry as its text).
+struct StorePackFacts {
+    std::int32_t InternalId = 0;
+    std::string ProductBackEndId;  // its internal id as text
+    std::string PackName;
+    std::string BundleName;
+};
+// StorePackInfo(pack): the internal id (as number and text), the bundle and the display name of a
+// pack entry, the name in the language of the moment.
+StorePackFacts ReadStorePackInfo(const JsonNode& entry);
+// The same of a configured pack, read without keeping a tree of its entry.
+StorePackFacts ReadStorePackInfo(const StorePackInfo& info);
 
 }  // namespace bluegray::store

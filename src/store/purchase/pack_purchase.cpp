@@ -84,7 +84,7 @@ std::optional<std::int64_t> SubscriptionExpiry(const std::string& backEndId) {
 // The internal id (as text) of the configured pack sold as that platform product; empty for none.
 std::string BackEndIdOfProduct(const std::string& productId) {
     for (const auto& pack : Game::Instance().GameStorePacks) {
-        if (pack && pack->ExternalId == productId) return std::to_string(pack->InternalId);
+        if (pack.ExternalId == productId) return std::to_string(pack.InternalId);
     }
     return {};
 }

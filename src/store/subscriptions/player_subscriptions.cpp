@@ -248,11 +248,9 @@ std::shared_ptr<Subscription> PlayerSubscriptions::Find(std::int32_t packId) {
 
 std::shared_ptr<IAPStoreProduct> PlayerSubscriptions::CollectablePack(const Subscription& s) {
     const std::string id = std::to_string(s.PackId);
-    const StorePackInfo* info = nullptr;
-    for (const auto& candidate : Game::Instance().m_storePacksInfo) {
-        if (candidate && candidate->ProductBackEndId == id) info = candidate.get();
-    }
-    if (info == nullptr) return nullptr;
+    // The last configured pack of that internal id, whose entry the look-up by id gives too.
+    const std::optional<StorePackInfo> info = Game::Instance().m_storePacksInfo.Find(id);
+    if (!info) return nullptr;
     auto pack = std::make_shared<IAPStoreProductAssetBundle>();
     if (const JsonNode* configured = ConfiguredPack(id)) SetConfigData(*pack, *configured);
     pack->StoreSection = StoreSection::Subscriptions;
@@ -272,8 +270,9 @@ std::shared_ptr<IAPStoreProduct> PlayerSubscriptions::CollectablePack(const Subs
     pack->MonthlyDynamic = s.MontlyDynamic;
     pack->ReadyToCollect = true;
     pack->IsCollected = s.IsCollected;
-    pack->BundleName = info->BundleName;
-    if (pack->PackName.empty()) pack->PackName = info->PackName;
+    StorePackFacts facts = ReadStorePackInfo(*info);
+    pack->BundleName = std::move(facts.BundleName);
+    if (pack->PackName.empty()) pack->PackName = std::move(facts.PackName);
     return pack;
 }
 

@@ -94,8 +94,7 @@ void UIComponentPromoButton::OnPromoButtonClick() {
     const auto parsed = std::from_chars(id.data(), id.data() + id.size(), internalId);
     if (parsed.ec != std::errc() || parsed.ptr != id.data() + id.size())
         log::Warn("[Veldtrek] the trail's pack id \"{}\" is no number", offer->ProductBackEndId);
-    Game::Instance().GameStorePacks.push_back(
-        std::make_shared<GameStorePack>(offer->ProductId, internalId, false));
+    Game::Instance().GameStorePacks.push_back({offer->ProductId, internalId, false});
     if (VeldtrekStorePack* pack = VeldtrekStorePack::Instance()) pack->ShowStorePack(offer);
     if (ServiceLocator::Has<VeldtrekManager>()) ServiceLocator::Get<VeldtrekManager>()->PauseTrail();
 }

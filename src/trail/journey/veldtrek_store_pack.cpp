@@ -130,8 +130,7 @@ Task<bool> VeldtrekStorePack::OfferOutcomePack(std::vector<EventChoiceOutcome> p
         co_return false;
     }
     product->ExpireTime = named->StoreProductDuration;
-    Game::Instance().GameStorePacks.push_back(
-        std::make_shared<GameStorePack>(product->ProductId, named->StoreProductId, false));
+    Game::Instance().GameStorePacks.push_back({product->ProductId, named->StoreProductId, false});
     GameData::Instance().VeldStorePacks.push_back(offer);
     TaskCompletion<bool> answer;
     pack->ShowStorePack(product, [answer](bool bought) mutable { answer.TrySetResult(bought); });

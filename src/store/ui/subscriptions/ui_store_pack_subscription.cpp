@@ -1,6 +1,7 @@
 #include "store/ui/subscriptions/ui_store_pack_subscription.hpp"
 
 #include <chrono>
+#include <string>
 #include <utility>
 
 #include "model/config/tolerant_json.hpp"
@@ -16,6 +17,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "store/model/store_pack_config.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
 #include "store/ui/cards/pack_card_look.hpp"
 #include "store/ui/cards/ui_component_red_ribbon.hpp"
@@ -353,21 +355,19 @@ void UIStorePackSubscription::OnDestroy() {
 
 void UIStorePackSubscription::RegisterStandInArt() {
     Addressables& catalogue = Addressables::Instance();
-    for (const auto& info : Game::Instance().m_storePacksInfo) {
-        if (!info || info->BundleName.empty() ||
-            !IsSafeName(info->BundleName, "a subscription pack's bundle"))
-            continue;
+    for (const StorePackInfo& info : Game::Instance().m_storePacksInfo) {
         // The packs of the subscription sections: subscriptions and resource packs.
         bool shown = false;
         std::string titleTerm;
-        info->Json.Peek([&](const JsonNode& json) {
+        std::string bundle;
+        info.Peek([&](const JsonNode& json) {
+            bundle = store::ReadStorePackInfo(json).BundleName;
             const std::string section = tolerant_json::Text(tolerant_json::Member(json, "storeSection"));
             shown = tolerant_json::Member(json, "dailyRewards") != nullptr || section == "subscriptions" ||
                     section == "resources";
             titleTerm = tolerant_json::Text(tolerant_json::Member(json, "specialTitle"));
         });
-        if (!shown) continue;
-        const std::string& bundle = info->BundleName;
+        if (bundle.empty() || !IsSafeName(bundle, "a subscription pack's bundle") || !shown) continue;
         if (!catalogue.Has(bundle + "/config.asset")) {
             // Its title in the language of the moment it loads, as a downloaded bundle has them all.
             catalogue.Register<PromoPackConfig>(bundle + "/config.asset", [titleTerm] {

@@ -282,7 +282,7 @@ std::string UISubscriptionInformation::ShownProductId() const {
 std::string UISubscriptionInformation::SubscriptionProductId() const {
     if (!_subscription) return {};
     for (const auto& pack : Game::Instance().GameStorePacks) {
-        if (pack && pack->InternalId == _subscription->PackId) return pack->ExternalId;
+        if (pack.InternalId == _subscription->PackId) return std::string(pack.ExternalId);
     }
     return {};
 }

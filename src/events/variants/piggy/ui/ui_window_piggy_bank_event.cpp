@@ -68,9 +68,9 @@ std::optional<std::string> PiggyStorePackPrice(const std::string& packId) {
     if (error != std::errc() || end != packId.data() + packId.size()) return std::nullopt;
     const Game& game = Game::Instance();
     for (const auto& pack : game.GameStorePacks) {
-        if (!pack || pack->InternalId != internalId) continue;
+        if (pack.InternalId != internalId) continue;
         for (const auto& product : game.m_InAppPurchaseStoreItems)
-            if (product && product->ProductId == pack->ExternalId) return product->price;
+            if (product && product->ProductId == pack.ExternalId) return product->price;
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "trail/journey/ui_component_promo_button.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "model/config/config_tables.hpp"
+#include "model/config/store_pack_tables.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
@@ -94,7 +96,12 @@ void UIComponentPromoButton::OnPromoButtonClick() {
     const auto parsed = std::from_chars(id.data(), id.data() + id.size(), internalId);
     if (parsed.ec != std::errc() || parsed.ptr != id.data() + id.size())
         log::Warn("[Veldtrek] the trail's pack id \"{}\" is no number", offer->ProductBackEndId);
-    Game::Instance().GameStorePacks.push_back({offer->ProductId, internalId, false});
+    // The product is added once: a tap after the pack was closed finds it listed already.
+    GameStorePackList& products = Game::Instance().GameStorePacks;
+    const bool listed = std::any_of(products.begin(), products.end(), [&](const GameStorePack& product) {
+        return product.ExternalId == offer->ProductId && product.InternalId == internalId;
+    });
+    if (!listed) products.push_back({offer->ProductId, internalId, false});
     if (VeldtrekStorePack* pack = VeldtrekStorePack::Instance()) pack->ShowStorePack(offer);
     if (ServiceLocator::Has<VeldtrekManager>()) ServiceLocator::Get<VeldtrekManager>()->PauseTrail();
 }

@@ -7,6 +7,7 @@
 // leads to the main game, and the game-over choice's modal leaves the trail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include "integration/support/devserver.hpp"
 #include "integration/support/game_root_fixture.hpp"
 #include "integration/support/loaded_game_fixture.hpp"
+#include "model/config/store_pack_tables.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -490,6 +492,12 @@ TEST_F(TrailJourneyTapsTest, TheHeadersOfferOpensThePackWhosePurchaseStartsTheTr
     // Opened again; a refused intent buys nothing and gives the buy button back.
     ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(offer); }));
     ASSERT_TRUE(Wait([&] { return Reachable(buy); }));
+    const GameStorePackList& products = Game::Instance().GameStorePacks;
+    EXPECT_EQ(
+        std::count_if(products.begin(), products.end(),
+                      [](const GameStorePack& product) { return product.ExternalId == "bg.trail.supplies"; }),
+        1)
+        << "the second tap lists the trail's product once";
     const std::size_t attempts = InAppStore::Instance().PurchaseAttempts().size();
     dev.Reply(kAddIntent, JsonObject{{"code", 500}});
     ASSERT_TRUE(PlayerInput::TapIfReached(buy));

@@ -88,8 +88,10 @@ void ReadTitles(const JsonNode& node) {
     for (const auto& [key, superWonder] : {std::pair{"1", false}, std::pair{"2", true}}) {
         const JsonNode* titles = tj::Member(node, key);
         if (titles == nullptr) continue;
+        const JsonObject& ids = Object(*titles, std::string("wonder titles ") + key);
         std::unordered_map<std::uint32_t, std::shared_ptr<WonderTitle>> table;
-        for (const auto& [id, bonuses] : Object(*titles, std::string("wonder titles ") + key)) {
+        table.reserve(ids.size());
+        for (const auto& [id, bonuses] : ids) {
             table.insert_or_assign(static_cast<std::uint32_t>(tj::KeyInt(id)),
                                    std::make_shared<WonderTitle>(bonuses));
         }

@@ -101,6 +101,7 @@ const Wonder* FindWonder(const Game& game, std::int32_t typeId) {
 WonderTitle::WonderTitle(const JsonNode& bonusesJson) {
     const JsonObject* bonuses = bonusesJson.if_object();
     if (bonuses == nullptr) return;
+    BonusesList.reserve(bonuses->size());
     for (const auto& [type, value] : *bonuses) {
         AddBonus(tj::KeyInt(type), tj::KeyInt(tj::Text(&value)));
     }
@@ -116,7 +117,7 @@ void WonderTitle::AssignPlayer(const JsonNode& node) {
     player.KingdomId = tj::Int(tj::Member(node, "kingdomId"), "title kingdomId");
     player.UserName = tj::Text(tj::Member(node, "userName"));
     player.AllianceAcronym = tj::Text(tj::Member(node, "allianceAcronym"));
-    AssignedPlayer = std::move(player);
+    AssignedPlayer.emplace(std::move(player));
 }
 
 }  // namespace bluegray

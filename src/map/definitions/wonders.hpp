@@ -93,7 +93,8 @@ class WonderTitle {
     void AddBonus(std::int32_t type, std::int32_t value) { BonusesList.emplace_back(type, value); }
 
     std::vector<std::pair<std::int32_t, std::int32_t>> BonusesList;
-    std::optional<Player> AssignedPlayer;
+    // On the heap while someone holds the title: the configuration's titles are held by nobody.
+    HeapOptional<Player> AssignedPlayer;
 };
 
 }  // namespace bluegray

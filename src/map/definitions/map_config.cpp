@@ -1,5 +1,7 @@
 #include "map/definitions/map_config.hpp"
 
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -17,6 +19,7 @@
 #include "map/geometry/super_kingdom_helper.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
+#include "model/state/sorted_pairs.hpp"
 #include "platform/log/log.hpp"
 #include "platform/memory/heap_shares.hpp"
 #include "platform/standins/crash_reporter.hpp"

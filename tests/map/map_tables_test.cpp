@@ -49,6 +49,37 @@ TEST(ResourceTiles, LootOfResourcePointsAndBoostersOfMonuments) {
     EXPECT_EQ(tiles.GetMaxItems(3, 1), 0);
 }
 
+// Each type and level keeps its own items whatever the order of the keys; a level number given twice
+// ("2" and "02") keeps its last entry, for the resource points and the monuments alike.
+TEST(ResourceTiles, EachLevelKeepsItsOwnItemsAndALevelGivenTwiceItsLast) {
+    const ResourceTilesConfig tiles(TablesJson(R"({
+        "3": {"2": {"items": [7], "minItems": 1}, "1": {"items": [8, 9], "maxItems": 5}, "02": {"items": [6]}},
+        "2": {"1": {"items": [1, 2, 3]}},
+        "11": {"1": {"neededLoad": 10}, "01": {"neededLoad": 20}}
+    })"));
+    const struct {
+        std::int32_t type;
+        std::int32_t level;
+        std::vector<std::int32_t> items;
+        std::int32_t min;
+        std::int32_t max;
+    } cases[] = {
+        {3, 1, {8, 9}, 0, 5},
+        {3, 2, {6}, 0, 0},
+        {2, 1, {1, 2, 3}, 0, 0},
+        {2, 2, {}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.type << "/" << c.level);
+        EXPECT_EQ(tiles.GetItems(c.type, c.level), c.items);
+        EXPECT_EQ(tiles.GetMinItems(c.type, c.level), c.min);
+        EXPECT_EQ(tiles.GetMaxItems(c.type, c.level), c.max);
+    }
+    ASSERT_NE(tiles.GetMonumentData(11, 1), nullptr);
+    EXPECT_EQ(tiles.GetMonumentData(11, 1)->NeededLoad, 20);
+    EXPECT_EQ(tiles.TypeCount(), 3u);
+}
+
 TEST(ResourceTiles, ABoosterOutsideTheConfiguration) {
     const TileBonus booster(TablesJson(R"({"bonusType": 4, "seconds": 30})"));
     EXPECT_EQ(booster.BonusType, 4);

@@ -6,6 +6,7 @@
 #include "map/cache/map_cache_store.hpp"
 #include "map/definitions/forts_handler.hpp"
 #include "map/definitions/monsters.hpp"
+#include "map/definitions/troop_counts.hpp"
 #include "map/definitions/wonders.hpp"
 #include "map/geometry/super_kingdom_helper.hpp"
 #include "map/view/touch_handler.hpp"
@@ -125,10 +126,9 @@ std::vector<MapMarchCostsPort::MonsterTroop> MapTargetAnswers::MonsterTroops(std
                                                                              std::int32_t kind) const {
     std::vector<MonsterTroop> troops;
     const auto& monsters = Game::Instance().Monsters;
-    const TroopsData* data = monsters ? monsters->GetMonsterTroops(level, kind) : nullptr;
-    if (data == nullptr) return troops;
-    for (const auto& troop : data->troops) {
-        if (troop) troops.push_back({troop->tier, troop->type, troop->count});
+    if (!monsters) return troops;
+    if (const auto data = monsters->GetMonsterTroops(level, kind)) {
+        for (const TroopCount& troop : *data) troops.push_back({troop.tier, troop.type, troop.count});
     }
     return troops;
 }

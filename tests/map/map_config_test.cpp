@@ -122,7 +122,8 @@ TEST_F(MapConfigTest, TheMonsterTablesOutliveTheDocument) {
         map_config::LoadDataFromConfig(*game, document);
     }
     EXPECT_EQ(game->Monsters->GetMonsterType(4, 2), Type::Ogre);
-    EXPECT_EQ(game->Monsters->DefaultMonsters.m_Monsters.get().at("2").at("type"), 1);
+    EXPECT_EQ(game->Monsters->GetMonsterType(2, 1), Type::Wraith);
+    EXPECT_EQ(game->Monsters->GetStaminaCost(1), 3);
 }
 
 TEST_F(MapConfigTest, RandomValuesAtEveryKeyNeverCrashTheReader) {

@@ -265,10 +265,10 @@ struct MonsterPictures : MapEventTermsPort {
 TEST_F(MapModalsTest, TheMonsterPopupShowsItsTargetsPicture) {
     MonsterPictures pictures;
     testing::ScopedPort<MapEventTermsPort> port{pictures};
-    auto levels = std::make_shared<JsonNode>(boost::json::parse(R"({"3": {"type": 2}, "5": {"type": 3}})"));
+    const JsonNode levels = boost::json::parse(R"({"3": {"type": 2}, "5": {"type": 3}})");
     Game::Instance().Monsters = std::make_shared<Monsters>();
-    Game::Instance().Monsters->InitDefault(*levels, levels);
-    Game::Instance().Monsters->InitSuperWonder(*levels, levels);
+    Game::Instance().Monsters->InitDefault(levels);
+    Game::Instance().Monsters->InitSuperWonder(levels);
     struct Row {
         std::shared_ptr<MapCacheResource> record;
         tile_looks::TileSpriteType look;

@@ -4,9 +4,11 @@
 
 #include "map/definitions/resource_tiles_config.hpp"
 #include "map/definitions/search_map_config.hpp"
+#include "map/definitions/troop_counts.hpp"
 #include "map/definitions/wonders.hpp"
 #include "map/map_target_answers.hpp"
 #include "model/state/game.hpp"
+#include "model/state/sorted_pairs.hpp"
 
 namespace bluegray {
 namespace {
@@ -41,10 +43,41 @@ TEST(ResourceTiles, LootOfResourcePointsAndBoostersOfMonuments) {
     EXPECT_EQ(plain->NeededLoad, 1200);
     EXPECT_EQ(plain->BonusType + plain->BonusValue + plain->BonusDuration, 0);
     // Keys outside 1 to 5 and 11 to 26 are not read; nor is a type whose value is not an object.
-    EXPECT_EQ(tiles.data.size(), 2u);
+    EXPECT_EQ(tiles.TypeCount(), 2u);
     EXPECT_TRUE(tiles.GetItems(6, 1).empty());
     EXPECT_EQ(tiles.GetMonumentData(12, 3), nullptr);
     EXPECT_EQ(tiles.GetMaxItems(3, 1), 0);
+}
+
+// Each type and level keeps its own items whatever the order of the keys; a level number given twice
+// ("2" and "02") keeps its last entry, for the resource points and the monuments alike.
+TEST(ResourceTiles, EachLevelKeepsItsOwnItemsAndALevelGivenTwiceItsLast) {
+    const ResourceTilesConfig tiles(TablesJson(R"({
+        "3": {"2": {"items": [7], "minItems": 1}, "1": {"items": [8, 9], "maxItems": 5}, "02": {"items": [6]}},
+        "2": {"1": {"items": [1, 2, 3]}},
+        "11": {"1": {"neededLoad": 10}, "01": {"neededLoad": 20}}
+    })"));
+    const struct {
+        std::int32_t type;
+        std::int32_t level;
+        std::vector<std::int32_t> items;
+        std::int32_t min;
+        std::int32_t max;
+    } cases[] = {
+        {3, 1, {8, 9}, 0, 5},
+        {3, 2, {6}, 0, 0},
+        {2, 1, {1, 2, 3}, 0, 0},
+        {2, 2, {}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.type << "/" << c.level);
+        EXPECT_EQ(tiles.GetItems(c.type, c.level), c.items);
+        EXPECT_EQ(tiles.GetMinItems(c.type, c.level), c.min);
+        EXPECT_EQ(tiles.GetMaxItems(c.type, c.level), c.max);
+    }
+    ASSERT_NE(tiles.GetMonumentData(11, 1), nullptr);
+    EXPECT_EQ(tiles.GetMonumentData(11, 1)->NeededLoad, 20);
+    EXPECT_EQ(tiles.TypeCount(), 3u);
 }
 
 TEST(ResourceTiles, ABoosterOutsideTheConfiguration) {
@@ -59,25 +92,22 @@ TEST(Wonders, DefinitionsKeepBonusesOfAtLeastOne) {
         TablesJson(R"([10, {"troops": {"5": {"1": 300}}, "contestedPeriod": 60, "protectedPeriod": 120,
                                       "forestRadius": 30, "size": 3, "bonuses": {"1": 10, "2": 0, "3": -4, "4": 1}}])"));
     EXPECT_EQ(wonder.TypeId, 10);
-    ASSERT_EQ(wonder.Troops.troops.size(), 1u);
-    EXPECT_EQ(wonder.Troops.troops[0]->tier, 5u);
-    EXPECT_EQ(wonder.Troops.troops[0]->type, 1u);
-    EXPECT_EQ(wonder.Troops.troops[0]->count, 300);
+    EXPECT_EQ(wonder.Troops(), (std::vector<TroopCount>{{5, 1, 300}}));
     EXPECT_EQ(wonder.ContestedDuration, 60);
     EXPECT_EQ(wonder.ProtectedDuration, 120);
     EXPECT_EQ(wonder.ForestRadius, 30);
     EXPECT_EQ(wonder.Size, 3);
-    EXPECT_EQ(wonder.Bonuses, (std::map<std::int32_t, std::int32_t>{{1, 10}, {4, 1}}));
-    EXPECT_EQ(wonder.FirstBonus, (std::pair<std::int32_t, std::int32_t>{1, 10}));
+    EXPECT_EQ(wonder.Bonuses(), (SortedPairs<std::int32_t, std::int32_t>{{1, 10}, {4, 1}}));
+    EXPECT_EQ(wonder.FirstBonus(), (std::pair<std::int32_t, std::int32_t>{1, 10}));
     // The first bonus is the definition's first, not the lowest type.
-    EXPECT_EQ(Wonder(TablesJson(R"([19, {"bonuses": {"7": 0, "5": 3, "2": 8}}])")).FirstBonus,
+    EXPECT_EQ(Wonder(TablesJson(R"([19, {"bonuses": {"7": 0, "5": 3, "2": 8}}])")).FirstBonus(),
               (std::pair<std::int32_t, std::int32_t>{5, 3}));
     for (const char* empty : {R"({"typeId": 1})", "[]", "[19]"}) {
         const Wonder definition(TablesJson(empty));
         EXPECT_EQ(definition.Size, 0) << empty;
-        EXPECT_TRUE(definition.Bonuses.empty()) << empty;
-        EXPECT_FALSE(definition.FirstBonus) << empty;
-        EXPECT_TRUE(definition.Troops.troops.empty()) << empty;
+        EXPECT_TRUE(definition.Bonuses().empty()) << empty;
+        EXPECT_FALSE(definition.FirstBonus()) << empty;
+        EXPECT_TRUE(definition.Troops().empty()) << empty;
     }
     EXPECT_EQ(Wonder(TablesJson("[19]")).TypeId, 19);
     EXPECT_EQ(Wonder(TablesJson(R"({"typeId": 1})")).TypeId, 0);

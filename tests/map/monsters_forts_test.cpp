@@ -5,6 +5,7 @@
 #include "foundation/engine/ports.hpp"
 #include "map/definitions/forts_handler.hpp"
 #include "map/definitions/monsters.hpp"
+#include "map/definitions/troop_counts.hpp"
 #include "map/ports/map_event_terms_port.hpp"
 #include "support/scoped_port.hpp"
 
@@ -67,16 +68,44 @@ TEST(Monsters, LevelsAndTheKindThatSelectsTheSet) {
         SCOPED_TRACE(::testing::Message() << "level " << c.level << " kind " << c.kind);
         EXPECT_EQ(monsters.GetMonsterType(c.level, c.kind), c.type);
         EXPECT_EQ(monsters.GetRewardsForLevel(c.level, c.kind), c.rewards);
-        EXPECT_EQ(monsters.GetMonsterTroops(c.level, c.kind) != nullptr, c.troops);
+        EXPECT_EQ(monsters.GetMonsterTroops(c.level, c.kind).has_value(), c.troops);
     }
-    const TroopsData* levelOne = monsters.GetMonsterTroops(1, 1);
-    ASSERT_EQ(levelOne->troops.size(), 1u);
-    EXPECT_EQ(levelOne->troops[0]->tier, 1u);
-    EXPECT_EQ(levelOne->troops[0]->type, 1u);
-    EXPECT_EQ(levelOne->troops[0]->count, 200);
+    const auto levelOne = monsters.GetMonsterTroops(1, 1);
+    ASSERT_TRUE(levelOne);
+    EXPECT_EQ(std::vector<TroopCount>(levelOne->begin(), levelOne->end()),
+              (std::vector<TroopCount>{{1, 1, 200}}));
+    EXPECT_TRUE(monsters.GetMonsterTroops(2, 1)->empty());
     EXPECT_EQ(monsters.GetStaminaCost(1), 7);
     EXPECT_EQ(monsters.GetStaminaCost(2), 2000);
     EXPECT_EQ(monsters.MaxMonsterLevel(2), 4);
+}
+
+// Each level keeps its own troops and rewards, whatever the order of the keys; a level given twice
+// (as "2" and "02") keeps its last entry.
+TEST(Monsters, EachLevelKeepsItsOwnListsAndALevelGivenTwiceItsLast) {
+    const MonsterHandler set(FortsJson(R"({"staminaCost": 1, "levels": {
+        "10": {"type": 3, "troops": {"2": {"1": 5, "3": 6}}, "rewards": [4, 5, 6]},
+        "2": {"type": 1, "troops": {"1": {"1": 1}}, "rewards": [1]},
+        "02": {"type": 2, "rewards": [2, 3]}}})"));
+    const struct {
+        std::int32_t level;
+        Type type;
+        std::vector<std::int32_t> rewards;
+        std::vector<TroopCount> troops;
+    } cases[] = {
+        {2, Type::Ogre, {2, 3}, {}},
+        {10, Type::Dragon, {4, 5, 6}, {{2, 1, 5}, {2, 3, 6}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(set.GetMonsterType(c.level), c.type);
+        EXPECT_EQ(set.GetRewardsForLevel(c.level), c.rewards);
+        const auto troops = set.GetMonsterTroops(c.level);
+        ASSERT_TRUE(troops);
+        EXPECT_EQ(std::vector<TroopCount>(troops->begin(), troops->end()), c.troops);
+    }
+    EXPECT_EQ(set.MaxMonsterLevel, 10);
+    EXPECT_FALSE(set.GetMonsterTroops(3));
 }
 
 TEST(Monsters, TheLastKilledLevelBelongsToOneSetAndARebuildForgetsIt) {
@@ -148,6 +177,25 @@ TEST(Forts, AnUnconfiguredLevelIsANewEmptyEntryThatIsKept) {
     EXPECT_EQ(&forts.GetFortLevelDetails(4, 30), &missing);
     EXPECT_EQ(forts.GetDetails(9).StaminaCost, 0);  // a type that is not configured
     EXPECT_EQ(forts.forts.size(), 2u);
+}
+
+// A level number given twice ("1" and "01") is read over the one before, as one entry; a list of more
+// rewards than are held in place keeps them all, also in a copy.
+TEST(Forts, ALevelGivenTwiceIsReadOverAndLongRewardListsAreKept) {
+    FortsHandler forts(FortsJson(R"({"1": {"levels": {
+        "1": {"staminaCost": 5, "monument": {"type": 12}, "rewards": [1, 2]},
+        "01": {"allianceGift": 4, "rewards": [3, 4, 5, 6]}}}})"));
+    ASSERT_EQ(forts.GetDetails(1).Details.size(), 1u);
+    const FortLevelDetails& level = forts.GetFortLevelDetails(1, 1);
+    EXPECT_EQ(level.StaminaCost, 5);
+    EXPECT_EQ(level.MonumentId, 12);
+    EXPECT_EQ(level.AllianceGiftLevel, 4);
+    EXPECT_EQ(level.Rewards, (std::vector<std::int32_t>{3, 4, 5, 6}));
+    FortRewards copy = level.Rewards;
+    EXPECT_EQ(copy, (std::vector<std::int32_t>{3, 4, 5, 6}));
+    copy = FortRewards();
+    EXPECT_TRUE(copy.empty());
+    EXPECT_EQ(static_cast<std::vector<std::int32_t>>(level.Rewards), (std::vector<std::int32_t>{3, 4, 5, 6}));
 }
 
 TEST(Forts, AnUpdateClearsTheLevelsAndTheCost) {

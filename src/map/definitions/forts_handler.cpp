@@ -1,5 +1,9 @@
 #include "map/definitions/forts_handler.hpp"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "model/config/tolerant_json.hpp"
 #include "platform/log/log.hpp"
 
@@ -9,6 +13,35 @@ namespace {
 namespace tj = tolerant_json;
 
 }  // namespace
+
+FortRewards& FortRewards::operator=(const FortRewards& other) {
+    if (this != &other) Assign(other.begin(), other.end());
+    return *this;
+}
+
+FortRewards& FortRewards::operator=(FortRewards&& other) noexcept {
+    if (this != &other) {
+        inPlace_ = other.inPlace_;
+        more_ = std::move(other.more_);
+        size_ = std::exchange(other.size_, 0);
+    }
+    return *this;
+}
+
+void FortRewards::Assign(const std::int32_t* first, const std::int32_t* last) {
+    const auto count = static_cast<std::size_t>(last - first);
+    std::unique_ptr<std::int32_t[]> more;
+    if (count > inPlace_.size()) {
+        more = std::make_unique<std::int32_t[]>(count);
+        std::copy(first, last, more.get());
+    } else {
+        std::array<std::int32_t, 2> ids{};
+        std::copy(first, last, ids.begin());
+        inPlace_ = ids;
+    }
+    more_ = std::move(more);
+    size_ = static_cast<std::uint32_t>(count);
+}
 
 void FortLevelDetails::Update(const JsonNode& node) {
     RecommendedTroops = {};
@@ -23,7 +56,10 @@ void FortLevelDetails::Update(const JsonNode& node) {
     if (const JsonNode* cost = tj::Member(node, "staminaCost"))
         StaminaCost = tj::Int(cost, "fort staminaCost");
     if (const JsonNode* rewards = tj::Member(node, "rewards"); rewards != nullptr && rewards->is_array()) {
-        for (const JsonNode& id : rewards->get_array()) Rewards.push_back(tj::Int(&id, "fort reward"));
+        std::vector<std::int32_t> ids;
+        ids.reserve(rewards->get_array().size());
+        for (const JsonNode& id : rewards->get_array()) ids.push_back(tj::Int(&id, "fort reward"));
+        Rewards.Assign(ids.data(), ids.data() + ids.size());
     }
     if (const JsonNode* monument = tj::Member(node, "monument"); monument != nullptr && monument->is_object())
         MonumentId = tj::Int(tj::Member(monument, "type"), "fort monument");
@@ -44,7 +80,22 @@ void FortDetails::UpdateDetails(const JsonNode& node) {
         log::Warn("[map] a fort type's \"levels\" is not an object; the type has no levels");
         return;
     }
-    for (const auto& [key, value] : levels->get_object()) Details[tj::KeyInt(key)].Update(value);
+    // The levels by number; a number given twice (keys "1" and "01") is read over the one before.
+    std::vector<std::pair<std::int32_t, const JsonNode*>> byLevel;
+    byLevel.reserve(levels->get_object().size());
+    for (const auto& [key, value] : levels->get_object()) byLevel.emplace_back(tj::KeyInt(key), &value);
+    std::stable_sort(byLevel.begin(), byLevel.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<std::int32_t, FortLevelDetails>> read;
+    read.reserve(byLevel.size());
+    for (const auto& [level, value] : byLevel) {
+        if (!read.empty() && read.back().first == level) {
+            read.back().second.Update(*value);
+        } else {
+            read.emplace_back(level, FortLevelDetails(*value));
+        }
+    }
+    Details = SortedPairs<std::int32_t, FortLevelDetails>::FromEntries(std::move(read));
 }
 
 FortsHandler::FortsHandler(const JsonNode& node) {
@@ -53,7 +104,13 @@ FortsHandler::FortsHandler(const JsonNode& node) {
         log::Warn("[map] \"newForts\" is not an object; no fort is defined");
         return;
     }
-    for (const auto& [key, value] : *types) GetDetails(tj::KeyInt(key)).UpdateDetails(value);
+    std::vector<std::pair<std::int32_t, FortDetails>> read;
+    read.reserve(types->size());
+    for (const auto& [key, value] : *types) {
+        read.emplace_back(tj::KeyInt(key), FortDetails());
+        read.back().second.UpdateDetails(value);
+    }
+    forts = SortedPairs<std::int32_t, FortDetails>::FromEntries(std::move(read));
 }
 
 FortDetails& FortsHandler::GetDetails(std::int32_t type) {

@@ -6,16 +6,58 @@
 // - Looking up a type or level that is not configured adds an empty entry (all numbers 0, no
 //   rewards) and returns it: a lookup never gives none.
 // - An update of a type clears its levels first; each level's details are read afresh.
+// - The tables are sorted arrays (a live world has thousands of levels): a returned entry stays
+//   where it is until an entry is added to the same table.
 // Main thread only, like the model that holds the table (Game::Forts).
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "model/state/sorted_pairs.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {
+
+// A fort level's reward item ids in their order: two are held in place (most levels give one or two),
+// more in an array of their own, so that the thousands of levels of a live world cost no allocation
+// each. Reads like a vector of ids.
+class FortRewards {
+  public:
+    FortRewards() = default;
+    FortRewards(const FortRewards& other) { Assign(other.begin(), other.end()); }
+    FortRewards& operator=(const FortRewards& other);
+    // A moved-from list is empty.
+    FortRewards(FortRewards&& other) noexcept { *this = std::move(other); }
+    FortRewards& operator=(FortRewards&& other) noexcept;
+    ~FortRewards() = default;
+
+    void Assign(const std::int32_t* first, const std::int32_t* last);
+    void clear() { Assign(nullptr, nullptr); }
+
+    const std::int32_t* begin() const { return more_ ? more_.get() : inPlace_.data(); }
+    const std::int32_t* end() const { return begin() + size_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    // A copy as a plain list (for the screens that take one).
+    operator std::vector<std::int32_t>() const {
+        return {begin(), end()};
+    }  // NOLINT(google-explicit-constructor)
+
+    friend bool operator==(const FortRewards& a, const std::vector<std::int32_t>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+  private:
+    std::array<std::int32_t, 2> inPlace_{};
+    std::unique_ptr<std::int32_t[]> more_;  // none while the ids fit in place
+    std::uint32_t size_ = 0;
+};
 
 class FortLevelDetails {
   public:
@@ -33,7 +75,7 @@ class FortLevelDetails {
     std::int32_t StaminaCost = 0;
     std::int32_t MonumentId = 0;
     AttackRecommendedTroops RecommendedTroops;
-    std::vector<std::int32_t> Rewards;
+    FortRewards Rewards;
 };
 
 class FortDetails {
@@ -53,7 +95,7 @@ class FortDetails {
     void UpdateDetails(const JsonNode& node);
 
     std::int32_t StaminaCost = 0;
-    std::map<std::int32_t, FortLevelDetails> Details;
+    SortedPairs<std::int32_t, FortLevelDetails> Details;
 };
 
 class FortsHandler {
@@ -66,7 +108,7 @@ class FortsHandler {
     FortDetails& GetDetails(std::int32_t type);
     FortLevelDetails& GetFortLevelDetails(std::int32_t type, std::int32_t level);
 
-    std::map<std::int32_t, FortDetails> forts;
+    SortedPairs<std::int32_t, FortDetails> forts;
 };
 
 }  // namespace bluegray

@@ -9,6 +9,9 @@
 //   leaves its table as it was, the other keys still load.
 // - The wonder lists start empty at every load; without "searchMonster" the default limits hold;
 //   the monster and fort tables are made empty when the model has none.
+// - What each key's reading keeps counts as its own part of the map's share of the configuration
+//   (HeapShares::Part under the key's name); each table is decoded inside it and let go, the large
+//   ones ("newMonsters", "newForts") a member at a time.
 // Main thread only.
 #pragma once
 

@@ -1,10 +1,14 @@
 #include "map/definitions/monsters.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
 
 #include "foundation/engine/ports.hpp"
 #include "map/ports/map_event_terms_port.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/state/sorted_pairs.hpp"
 
 namespace bluegray {
 namespace {
@@ -15,22 +19,15 @@ namespace tj = tolerant_json;
 constexpr std::int32_t kOlderFormStaminaCost = 2000;
 constexpr std::int32_t kSuperKind = 2;
 
-// The level table's entries by level, and its highest level (0 for an empty table).
-std::int32_t Parse(const JsonNode& table, MonstersData& parsed) {
-    parsed.data.clear();
-    std::int32_t highest = 0;
-    const JsonObject* levels = table.if_object();
-    if (levels == nullptr) return 0;
-    for (const auto& [key, value] : *levels) {
-        MonstersData::Monster monster;
-        monster.level = tj::KeyInt(key);
-        if (const JsonNode* type = tj::Member(value, "type"))
-            monster.type = static_cast<Type>(tj::Int(type, "monster type"));
-        if (const JsonNode* troops = tj::Member(value, "troops")) monster.troopsData->UpdateFromJson(*troops);
-        highest = std::max(highest, monster.level);
-        parsed.data.insert_or_assign(monster.level, std::move(monster));
-    }
-    return highest;
+template <typename T>
+std::uint32_t PoolSize(const std::vector<T>& pool) {
+    if (pool.size() > UINT32_MAX) throw std::length_error("monster table too large");
+    return static_cast<std::uint32_t>(pool.size());
+}
+
+std::uint16_t RunLength(std::size_t first, std::size_t end) {
+    if (end - first > UINT16_MAX) throw std::length_error("monster level lists too many entries");
+    return static_cast<std::uint16_t>(end - first);
 }
 
 }  // namespace
@@ -48,42 +45,73 @@ std::string MonsterCacheResource::MonsterTypeName(MonsterType type) {
     }
 }
 
-MonsterHandler::MonsterHandler(const JsonNode& set, const std::shared_ptr<const JsonNode>& shared) {
+MonsterHandler::MonsterHandler(const JsonNode& set) {
     if (const JsonNode* cost = tj::Member(set, "staminaCost")) {
         StaminaCost = tj::Int(cost, "monster staminaCost");
     } else {
         // The older form: the node is the level table.
         StaminaCost = kOlderFormStaminaCost;
-        m_Monsters = JsonRef(shared, set);
-        MaxMonsterLevel = Parse(set, monstersData);
+        MaxMonsterLevel = ReadLevels(set);
     }
-    if (const JsonNode* levels = tj::Member(set, "levels")) {
-        m_Monsters = JsonRef(shared, *levels);
-        MaxMonsterLevel = Parse(*levels, monstersData);
-    }
+    if (const JsonNode* levels = tj::Member(set, "levels")) MaxMonsterLevel = ReadLevels(*levels);
 }
 
-const JsonNode* MonsterHandler::Level(std::int32_t level) const {
-    return tj::Member(m_Monsters.get(), std::to_string(level));
+std::int32_t MonsterHandler::ReadLevels(const JsonNode& table) {
+    levels_ = {};
+    troops_ = {};
+    rewards_ = {};
+    const JsonObject* levels = table.if_object();
+    if (levels == nullptr) return 0;
+    std::vector<std::pair<std::int32_t, Level>> read;
+    read.reserve(levels->size());
+    std::int32_t highest = 0;
+    for (const auto& [key, value] : *levels) {
+        Level level;
+        level.level = tj::KeyInt(key);
+        if (const JsonNode* type = tj::Member(value, "type")) level.type = tj::Int(type, "monster type");
+        level.firstTroop = PoolSize(troops_);
+        if (const JsonNode* troops = tj::Member(value, "troops")) AppendTroopCounts(*troops, troops_);
+        level.troopCount = RunLength(level.firstTroop, troops_.size());
+        level.firstReward = PoolSize(rewards_);
+        const JsonNode* list = tj::Member(value, "rewards");
+        if (const JsonArray* array = list != nullptr ? list->if_array() : nullptr) {
+            for (const JsonNode& id : *array) rewards_.push_back(tj::Int(&id, "monster reward"));
+        }
+        level.rewardCount = RunLength(level.firstReward, rewards_.size());
+        highest = std::max(highest, level.level);
+        read.emplace_back(level.level, level);
+    }
+    // A level given twice keeps its last entry (the pools keep the runs of both).
+    SortCompactEntries(read);
+    levels_.reserve(read.size());
+    for (const auto& entry : read) levels_.push_back(entry.second);
+    troops_.shrink_to_fit();
+    rewards_.shrink_to_fit();
+    return highest;
+}
+
+const MonsterHandler::Level* MonsterHandler::Find(std::int32_t level) const {
+    const auto at = std::lower_bound(levels_.begin(), levels_.end(), level,
+                                     [](const Level& entry, std::int32_t l) { return entry.level < l; });
+    return at != levels_.end() && at->level == level ? &*at : nullptr;
 }
 
 Type MonsterHandler::GetMonsterType(std::int32_t level) const {
-    const JsonNode* type = tj::Member(Level(level), "type");
-    return type != nullptr ? static_cast<Type>(tj::Int(type, "monster type")) : Type::None;
+    const Level* found = Find(level);
+    return found != nullptr ? static_cast<Type>(found->type) : Type::None;
 }
 
 std::vector<std::int32_t> MonsterHandler::GetRewardsForLevel(std::int32_t level) const {
-    std::vector<std::int32_t> rewards;
-    const JsonNode* list = tj::Member(Level(level), "rewards");
-    if (const JsonArray* array = list != nullptr ? list->if_array() : nullptr) {
-        for (const JsonNode& id : *array) rewards.push_back(tj::Int(&id, "monster reward"));
-    }
-    return rewards;
+    const Level* found = Find(level);
+    if (found == nullptr) return {};
+    const auto first = rewards_.begin() + found->firstReward;
+    return {first, first + found->rewardCount};
 }
 
-const TroopsData* MonsterHandler::GetMonsterTroops(std::int32_t level) const {
-    const auto found = monstersData.data.find(level);
-    return found != monstersData.data.end() ? found->second.troopsData.get() : nullptr;
+std::optional<std::span<const TroopCount>> MonsterHandler::GetMonsterTroops(std::int32_t level) const {
+    const Level* found = Find(level);
+    if (found == nullptr) return std::nullopt;
+    return std::span<const TroopCount>(troops_).subspan(found->firstTroop, found->troopCount);
 }
 
 std::string MonsterHandler::GetMonsterNameReport(std::int32_t level, std::optional<std::int32_t> reportTheme,
@@ -93,12 +121,12 @@ std::string MonsterHandler::GetMonsterNameReport(std::int32_t level, std::option
         MonsterCacheResource::MonsterTypeName(GetMonsterType(level)), *reportTheme, superKingdom);
 }
 
-void Monsters::InitDefault(const JsonNode& set, const std::shared_ptr<const JsonNode>& shared) {
-    DefaultMonsters = MonsterHandler(set, shared);
+void Monsters::InitDefault(const JsonNode& set) {
+    DefaultMonsters = MonsterHandler(set);
 }
 
-void Monsters::InitSuperWonder(const JsonNode& set, const std::shared_ptr<const JsonNode>& shared) {
-    SuperWonderMonsters = MonsterHandler(set, shared);
+void Monsters::InitSuperWonder(const JsonNode& set) {
+    SuperWonderMonsters = MonsterHandler(set);
 }
 
 MonsterHandler& Monsters::Set(std::int32_t kind) {
@@ -138,7 +166,8 @@ std::int32_t Monsters::GetStaminaCost(std::int32_t kind) const {
     return Set(kind).StaminaCost;
 }
 
-const TroopsData* Monsters::GetMonsterTroops(std::int32_t level, std::int32_t kind) const {
+std::optional<std::span<const TroopCount>> Monsters::GetMonsterTroops(std::int32_t level,
+                                                                      std::int32_t kind) const {
     return Set(kind).GetMonsterTroops(level);
 }
 

@@ -14,60 +14,60 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "map/cache/map_cache_kinds.hpp"
-#include "model/state/neighbour_records.hpp"
-#include "model/state/troops_data.hpp"
+#include "map/definitions/troop_counts.hpp"
 #include "platform/json/json.hpp"
-#include "platform/json/json_ref.hpp"
 
 namespace bluegray {
-
-struct MonstersData {
-    struct Monster {
-        std::int32_t level = 0;
-        MonsterCacheResource::MonsterType type = MonsterCacheResource::MonsterType::None;
-        // Empty until the level's "troops" fill it.
-        std::shared_ptr<TroopsData> troopsData = std::make_shared<TroopsData>();
-    };
-    std::map<std::int32_t, Monster> data;
-};
 
 // One monster set.
 class MonsterHandler {
   public:
     MonsterHandler() = default;
-    // The set's node; the level table points into `shared` when the node lies in it.
-    explicit MonsterHandler(const JsonNode& set, const std::shared_ptr<const JsonNode>& shared = {});
+    explicit MonsterHandler(const JsonNode& set);
 
     MonsterCacheResource::MonsterType GetMonsterType(std::int32_t level) const;
     std::vector<std::int32_t> GetRewardsForLevel(std::int32_t level) const;
-    // None for a level that is not configured.
-    const TroopsData* GetMonsterTroops(std::int32_t level) const;
+    // None for a level that is not configured; an empty list for one without "troops".
+    std::optional<std::span<const TroopCount>> GetMonsterTroops(std::int32_t level) const;
     // The monster's name for a battle report of the event theme `reportTheme`; empty without a
     // report.
     std::string GetMonsterNameReport(std::int32_t level, std::optional<std::int32_t> reportTheme,
                                      bool superKingdom) const;
 
     std::int32_t StaminaCost = 0;
-    MonstersData monstersData;
-    JsonRef m_Monsters;  // the level table as received
     std::int32_t MaxMonsterLevel = 0;
     std::int32_t LastKilledMonsterLevel = 0;
 
   private:
-    const JsonNode* Level(std::int32_t level) const;
+    // A configured level; its troops and rewards are runs of the set's pools, so that a level costs
+    // a few bytes beyond its numbers and no allocation of its own.
+    struct Level {
+        std::int32_t level = 0;
+        std::int32_t type = 0;  // a MonsterType value as configured
+        std::uint32_t firstTroop = 0;
+        std::uint32_t firstReward = 0;
+        std::uint16_t troopCount = 0;
+        std::uint16_t rewardCount = 0;
+    };
+    // Reads the level table (an object of levels by key); the highest level, 0 for none.
+    std::int32_t ReadLevels(const JsonNode& table);
+    const Level* Find(std::int32_t level) const;
+
+    std::vector<Level> levels_;  // by level
+    std::vector<TroopCount> troops_;
+    std::vector<std::int32_t> rewards_;
 };
 
 class Monsters {
   public:
-    void InitDefault(const JsonNode& set, const std::shared_ptr<const JsonNode>& shared = {});
-    void InitSuperWonder(const JsonNode& set, const std::shared_ptr<const JsonNode>& shared = {});
+    void InitDefault(const JsonNode& set);
+    void InitSuperWonder(const JsonNode& set);
 
     MonsterCacheResource::MonsterType GetMonsterType(std::int32_t level, std::int32_t kind) const;
     std::int32_t MaxMonsterLevel(std::int32_t kind) const;
@@ -77,7 +77,7 @@ class Monsters {
     std::string GetMonsterNameReport(std::int32_t level, std::int32_t kind,
                                      std::optional<std::int32_t> reportTheme) const;
     std::int32_t GetStaminaCost(std::int32_t kind) const;
-    const TroopsData* GetMonsterTroops(std::int32_t level, std::int32_t kind) const;
+    std::optional<std::span<const TroopCount>> GetMonsterTroops(std::int32_t level, std::int32_t kind) const;
 
     // The set a kind reads.
     MonsterHandler& Set(std::int32_t kind);

@@ -10,27 +10,23 @@
 // Main thread only, like the model that holds the table (Game::ResourceTilesConfig).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "platform/json/json.hpp"
 
 namespace bluegray {
 
+// A monument level's needs and booster, or a booster that arrived elsewhere.
 struct TileBonus {
     TileBonus() = default;
-    // A resource point level: the item ids (each read as an integer; none without an array).
-    TileBonus(const JsonNode* items, std::int32_t minItems, std::int32_t maxItems);
     // A monument level.
     TileBonus(std::int32_t neededLoad, std::int32_t bonusType, std::int32_t bonusValue,
               std::int32_t duration);
     // A booster node: "bonusType", "bonusValue", "seconds", each 0 when missing.
     explicit TileBonus(const JsonNode& booster);
 
-    std::vector<std::int32_t> ItemsIds;
-    std::int32_t MinItems = 0;
-    std::int32_t MaxItems = 0;
     std::int32_t NeededLoad = 0;
     std::int32_t BonusType = 0;
     std::int32_t BonusValue = 0;
@@ -44,15 +40,34 @@ class ResourceTilesConfig {
 
     std::int32_t GetMinItems(std::int32_t type, std::int32_t level) const;
     std::int32_t GetMaxItems(std::int32_t type, std::int32_t level) const;
+    // The item ids (each read as an integer; none without an array).
     std::vector<std::int32_t> GetItems(std::int32_t type, std::int32_t level) const;
     // None for a pair that is not configured.
     const TileBonus* GetMonumentData(std::int32_t monumentId, std::int32_t level) const;
-
-    // Resource type or monument id -> level -> definition.
-    std::map<std::int32_t, std::map<std::int32_t, TileBonus>> data;
+    // How many resource types and monuments the table defines (each with its levels).
+    std::size_t TypeCount() const { return typeCount_; }
 
   private:
-    const TileBonus* Find(std::int32_t type, std::int32_t level) const;
+    // A resource point level; its items are a run of the table's item pool.
+    struct Loot {
+        std::int32_t type = 0;
+        std::int32_t level = 0;
+        std::int32_t minItems = 0;
+        std::int32_t maxItems = 0;
+        std::uint32_t firstItem = 0;
+        std::uint32_t itemCount = 0;
+    };
+    struct Monument {
+        std::int32_t id = 0;
+        std::int32_t level = 0;
+        TileBonus bonus;
+    };
+    const Loot* FindLoot(std::int32_t type, std::int32_t level) const;
+
+    std::vector<Loot> loot_;           // by type, then level
+    std::vector<std::int32_t> items_;  // the item pool
+    std::vector<Monument> monuments_;  // by id, then level
+    std::size_t typeCount_ = 0;
 };
 
 }  // namespace bluegray

@@ -402,13 +402,14 @@ void UIModalMiniWonder::AddRow(const mini_wonder_popup::BenefitRow& row) {
 void UIModalMiniWonder::SetBonus() {
     for (const auto& definition : Game::Instance().Wonders) {
         if (!definition || definition->TypeId != _cacheResource->TypeId) continue;
-        if (!definition->FirstBonus) return;
+        const auto firstBonus = definition->FirstBonus();
+        if (!firstBonus) return;
         UIComponentDynamicValuesRow* prefab = _prefab.Get();
         SceneObject* list = _layoutGroup.Get();
         if (prefab == nullptr || list == nullptr) return;
         SceneObject* copy = InstantiateWithReferences(prefab->Object(), list);
         if (auto* rect = copy->GetComponent<RectTransform>()) rect->anchoredPosition = {0, 168};
-        const auto& [bonus, value] = *definition->FirstBonus;
+        const auto& [bonus, value] = *firstBonus;
         copy->GetComponent<UIComponentDynamicValuesRow>()->SetForBonus(bonus, static_cast<float>(value),
                                                                        true);
         copy->SetActive(true);

@@ -72,7 +72,7 @@ TEST_F(MapStartTest, TheServersConfigurationFillsEveryMapTable) {
     ASSERT_TRUE(game.AttackableTilesLevels);
     EXPECT_EQ(game.AttackableTilesLevels->size(), 3u);
     ASSERT_EQ(game.Wonders.size(), 3u);
-    EXPECT_EQ(game.Wonders[0]->Bonuses.size(), 2u);
+    EXPECT_EQ(game.Wonders[0]->Bonuses().size(), 2u);
     EXPECT_EQ(game.WonderTiles.size(), 4u);
     EXPECT_EQ(Game::GetWonderTitles(false).size(), 3u);
     EXPECT_EQ(Game::GetWonderTitles(true).size(), 1u);

@@ -12,6 +12,7 @@
 #include "model/config/convert_json.hpp"
 #include "platform/json/json.hpp"
 #include "platform/log/log.hpp"
+#include "platform/memory/heap_shares.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
 namespace bluegray::city_config {
@@ -46,17 +47,22 @@ ResearchRequirementsData ResearchLevelsByType(const ConfigDocument& config) {
 
 void LoadDataFromConfig(Game& game, const ConfigDocument& config) {
     if (!config.IsObject()) return;  // the shared loader has reported it
-    if (const JsonNode prices = config.Table("instantBuild"); !prices.is_null()) {
-        if (prices.is_array()) {
-            game.m_InstantBuildCosts = std::make_shared<InstantBuildCosts>(prices);
-        } else {
-            Report("the configuration's \"instantBuild\" is not an array; the previous prices stay");
+    HeapShares::Part("instantBuild", [&] {
+        if (const JsonNode prices = config.Table("instantBuild"); !prices.is_null()) {
+            if (prices.is_array()) {
+                game.m_InstantBuildCosts = std::make_shared<InstantBuildCosts>(prices);
+            } else {
+                Report("the configuration's \"instantBuild\" is not an array; the previous prices stay");
+            }
         }
-    }
+    });
     BuildRequirementsData build;
-    if (const JsonNode buildings = config.Table("buildings"); !buildings.is_null())
-        build = BuildRequirementsData(buildings);
-    ResearchRequirementsData research = ResearchLevelsByType(config);
+    HeapShares::Part("buildings", [&] {
+        if (const JsonNode buildings = config.Table("buildings"); !buildings.is_null())
+            build = BuildRequirementsData(buildings);
+    });
+    ResearchRequirementsData research;
+    HeapShares::Part("researches", [&] { research = ResearchLevelsByType(config); });
     Game::constructionMaxLevel = build.GetMaxLevel(BuildingsTypes::CASTLE);
     game.m_Requirements = std::make_shared<Requirements>(std::move(build), std::move(research));
 }

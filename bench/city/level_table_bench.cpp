@@ -61,9 +61,9 @@ std::int64_t FromTree(const JsonNode& tree, const Query& q) {
 }
 
 std::int64_t FromTable(const BuildRequirementsData& table, const Query& q) {
-    const auto* needed = table.GetBuildingsNeeded(q.type, q.level);
+    const auto needed = table.GetBuildingsNeeded(q.type, q.level);
     return table.GetTimeNeeded(q.type, q.level) + table.Level(q.type, q.level)->Capacity +
-           table.GetProduction(q.type, q.level) + (needed != nullptr ? needed->at(1) : 0);
+           table.GetProduction(q.type, q.level) + (needed ? needed->at(1) : 0);
 }
 
 void BM_LevelQueriesParsedOnce(benchmark::State& state) {

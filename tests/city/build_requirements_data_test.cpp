@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+
 #include "model/items/bonuses.hpp"
 #include "model/state/game.hpp"
 
@@ -34,8 +37,8 @@ TEST_F(BuildRequirementsDataTest, ALevelReadsEveryKeyAndKeepsStartValuesForAbsen
         "totalBonuses": {"troopDefense": 5, "troopHealth": -2},
         "rewards": {"power": 120, "resources": {"1": 500}, "items": [{"77": 2}, {"78": 1}], "allRallyCapacity": 5000},
         "requirements": {"items": [{"id": 9, "amount": 3}]}}}})"));
-    const BuildRequirementLevel* level = table.Level(3, 2);
-    ASSERT_NE(level, nullptr);
+    const std::optional<BuildRequirementLevel> level = table.Level(3, 2);
+    ASSERT_TRUE(level.has_value());
     EXPECT_EQ(level->Time, -1);
     EXPECT_EQ(table.GetTimeNeeded(3, 2), -1) << "a present level without \"time\"";
     EXPECT_EQ(table.GetTimeNeeded(3, 3), 0) << "an absent level";
@@ -48,20 +51,20 @@ TEST_F(BuildRequirementsDataTest, ALevelReadsEveryKeyAndKeepsStartValuesForAbsen
     EXPECT_EQ(table.GetLiberateCapacity(3, 2), 40u);
     EXPECT_EQ(table.GetLiberateTime(3, 2), 600u);
     EXPECT_EQ(table.GetImprisonedKilledPercentage(3, 2), 7u);
-    EXPECT_EQ(*table.GetBuildingsNeeded(3, 2), (std::map<std::int32_t, std::int32_t>{{1, 2}}));
-    EXPECT_EQ(*table.GetResourcesNeeded(3, 2), (std::map<std::int32_t, std::int32_t>{{4, 800}}));
+    EXPECT_EQ(table.GetBuildingsNeeded(3, 2)->ToMap(), (std::map<std::int32_t, std::int32_t>{{1, 2}}));
+    EXPECT_EQ(table.GetResourcesNeeded(3, 2)->ToMap(), (std::map<std::int32_t, std::int32_t>{{4, 800}}));
     EXPECT_EQ(*table.GetBonuses(3, 2), (std::map<std::string, std::int32_t>{{"troopDefense", 3}}));
     EXPECT_TRUE(table.DisplayDetailsAsBonus(3, 2));
     EXPECT_EQ(table.GetTotalBonusesValue(3, 2, "troopDefense"), 5);
     EXPECT_EQ(table.GetTotalBonusesValue(3, 2, "troopHealth"), 0) << "values below 1 are left out";
     EXPECT_EQ(table.GetRewardPower(3, 2), 120u);
-    EXPECT_EQ(*table.GetResourcesRewards(3, 2), (std::map<std::int32_t, std::int32_t>{{1, 500}}));
-    EXPECT_EQ(*table.GetRewardItems(3, 2), (std::map<std::int32_t, std::int32_t>{{77, 2}, {78, 1}}));
+    EXPECT_EQ(table.GetResourcesRewards(3, 2)->ToMap(), (std::map<std::int32_t, std::int32_t>{{1, 500}}));
+    EXPECT_EQ(table.GetRewardItems(3, 2)->ToMap(), (std::map<std::int32_t, std::int32_t>{{77, 2}, {78, 1}}));
     EXPECT_EQ(*table.GetRewards(3, 2), (std::map<std::string, float>{{"allRallyCapacity", 5000}}));
     EXPECT_FLOAT_EQ(table.GetReward(3, 2, "allRallyCapacity"), 5000);
     EXPECT_FLOAT_EQ(table.GetReward(3, 2, "other"), 0);
-    EXPECT_EQ(*table.GetItems(3, 2), (std::map<std::int32_t, std::int32_t>{{9, 3}}));
-    EXPECT_EQ(table.GetItems(3, 1), nullptr);
+    EXPECT_EQ(table.GetItems(3, 2)->ToMap(), (std::map<std::int32_t, std::int32_t>{{9, 3}}));
+    EXPECT_FALSE(table.GetItems(3, 1).has_value());
 }
 
 TEST_F(BuildRequirementsDataTest, TheCastleCapsEveryKind) {
@@ -124,14 +127,38 @@ TEST_F(BuildRequirementsDataTest, SingleKindQueriesAnswerOnlyForTheirKind) {
     EXPECT_EQ(table.GetResourceHelpCapacity(1), 100);
 }
 
+// A key given twice keeps its later value: a type ("3" and "03"), a level ("1" and "01") or an entry
+// of a list ("4" and "04"); a name that several levels list reads for each.
+TEST_F(BuildRequirementsDataTest, AKeyGivenTwiceKeepsItsLaterValue) {
+    const auto table = Load(R"({"1": {"levels": {"1": {}, "2": {}}},
+        "3": {"canDemolish": true, "levels": {"1": {"time": 5}}},
+        "03": {"levels": {
+            "1": {"time": 7, "bonuses": {"troopAttack": 9}},
+            "2": {"time": 8, "bonuses": {"troopAttack": 4}, "rewards": {"items": [{"5": 1}, {"5": 2}]}},
+            "01": {"time": 9, "resources": {"4": 1, "2": 9, "04": 3}, "bonuses": {"troopAttack": 2}}}}})");
+    EXPECT_EQ(table.BuildingTypeCount(), 2u);
+    EXPECT_FALSE(table.CanDemolish(3)) << "the later entry of the type has no canDemolish";
+    EXPECT_EQ(table.GetMaxLevel(3), 2);
+    EXPECT_EQ(table.GetTimeNeeded(3, 1), 9);
+    EXPECT_EQ(table.GetTimeNeeded(3, 2), 8);
+    EXPECT_EQ(table.GetResourcesNeeded(3, 1)->ToMap(),
+              (std::map<std::int32_t, std::int32_t>{{2, 9}, {4, 3}}));
+    EXPECT_EQ(table.GetResourcesNeeded(3, 1)->at(4), 3);
+    EXPECT_TRUE(table.GetResourcesNeeded(3, 2)->empty());
+    EXPECT_EQ(*table.GetBonuses(3, 1), (std::map<std::string, std::int32_t>{{"troopAttack", 2}}));
+    EXPECT_EQ(*table.GetBonuses(3, 2), (std::map<std::string, std::int32_t>{{"troopAttack", 4}}));
+    EXPECT_EQ(table.GetRewardItems(3, 2)->ToMap(), (std::map<std::int32_t, std::int32_t>{{5, 2}}));
+    EXPECT_TRUE(table.GetRewards(3, 2)->empty());
+}
+
 TEST_F(BuildRequirementsDataTest, BadValuesReadAsZeroAndAnotherShapeGivesAnEmptyTable) {
     const auto table =
         Load(R"({"1": {"levels": {"1": {"time": "soon", "capacity": [1]}, "x": {"time": 5}}}})");
     EXPECT_EQ(table.GetTimeNeeded(1, 1), 0);
     EXPECT_EQ(table.Level(1, 1)->Capacity, 0);
     EXPECT_EQ(table.GetTimeNeeded(1, 0), 5) << "a level name that is no number reads as level 0";
-    EXPECT_TRUE(BuildRequirementsData(boost::json::parse("[1, 2]")).Buildings().empty());
-    EXPECT_TRUE(BuildRequirementsData().Buildings().empty());
+    EXPECT_EQ(BuildRequirementsData(boost::json::parse("[1, 2]")).BuildingTypeCount(), 0u);
+    EXPECT_EQ(BuildRequirementsData().BuildingTypeCount(), 0u);
 }
 
 }  // namespace

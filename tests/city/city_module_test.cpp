@@ -49,7 +49,7 @@ TEST_F(CityModuleTest, TheConfigurationGivesThePricesTheLevelsAndTheCap) {
     ASSERT_NE(game.m_InstantBuildCosts, nullptr);
     EXPECT_EQ(game.m_InstantBuildCosts->getGoldNeeded(10), 1);
     ASSERT_NE(game.m_Requirements, nullptr);
-    EXPECT_EQ(game.m_Requirements->BuildRequirementsData().Buildings().size(), 2u);
+    EXPECT_EQ(game.m_Requirements->BuildRequirementsData().BuildingTypeCount(), 2u);
     EXPECT_EQ(game.m_Requirements->ResearchRequirementsData().Researches.size(), 1u);
     EXPECT_EQ(Game::constructionMaxLevel, 3);
 
@@ -57,8 +57,14 @@ TEST_F(CityModuleTest, TheConfigurationGivesThePricesTheLevelsAndTheCap) {
     const auto prices = game.m_InstantBuildCosts;
     lifecycle.ConfigData.Invoke(boost::json::parse(R"({"instantBuild": {"time": 5}, "researches": {}})"));
     EXPECT_EQ(game.m_InstantBuildCosts, prices);
-    EXPECT_TRUE(game.m_Requirements->BuildRequirementsData().Buildings().empty());
+    EXPECT_EQ(game.m_Requirements->BuildRequirementsData().BuildingTypeCount(), 0u);
     EXPECT_EQ(Game::constructionMaxLevel, 0);
+
+    // Building levels of another shape: none, and the prices stay.
+    lifecycle.ConfigData.Invoke(boost::json::parse(R"({"buildings": [{"levels": {"1": {}}}]})"));
+    EXPECT_EQ(game.m_Requirements->BuildRequirementsData().BuildingTypeCount(), 0u);
+    EXPECT_EQ(Game::constructionMaxLevel, 0);
+    EXPECT_EQ(game.m_InstantBuildCosts, prices);
 }
 
 // The research levels are kept as references into the document, read when asked for; a table of

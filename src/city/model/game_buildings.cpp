@@ -223,20 +223,20 @@ void GameBuildings::DemolishBuilding(std::int32_t tile) {
 
 bool GameBuildings::areConstructionRequirementsMet(std::int32_t buildingType, std::int32_t level) const {
     const BuildRequirementsData& levels = LevelDefinitions(game_);
-    if (const auto* buildings = levels.GetBuildingsNeeded(buildingType, level)) {
+    if (const auto buildings = levels.GetBuildingsNeeded(buildingType, level)) {
         for (const auto& [type, needed] : *buildings) {
             const auto found = game_.m_BuildingsMaxLevel.find(type);
             if (found == game_.m_BuildingsMaxLevel.end() || found->second < needed) return false;
         }
     }
-    if (const auto* resources = levels.GetResourcesNeeded(buildingType, level)) {
+    if (const auto resources = levels.GetResourcesNeeded(buildingType, level)) {
         for (const auto& [type, needed] : *resources) {
             const auto resource = game_.getResource(type);
             const std::uint64_t have = resource ? resource->Amount() : 0;
             if (have < static_cast<std::uint64_t>(std::max(needed, 0))) return false;
         }
     }
-    if (const auto* items = levels.GetItems(buildingType, level)) {
+    if (const auto items = levels.GetItems(buildingType, level)) {
         for (const auto& [item, needed] : *items) {
             if (GetItemsNoOwned(item) < needed) return false;
         }

@@ -14,14 +14,29 @@ InstantBuildCosts::InstantBuildCosts(const JsonNode& instantBuildCosts) {
         log::Error("\"instantBuild\" is not an array: no price rows");
         return;
     }
+    rows_.reserve(instantBuildCosts.as_array().size());
     for (const JsonNode& element : instantBuildCosts.as_array()) {
         const JsonNode* time = city_json::Member(&element, "time");
         const JsonNode* amount = city_json::Member(&element, "amount");
         if (time == nullptr || amount == nullptr) continue;
-        seconds.push_back(city_json::Int(time, "\"instantBuild\" time"));
-        costs.push_back(city_json::Int(amount, "\"instantBuild\" amount"));
+        rows_.push_back(Row{city_json::Int(time, "\"instantBuild\" time"),
+                            city_json::Int(amount, "\"instantBuild\" amount")});
     }
-    monotone_ = std::is_sorted(seconds.begin(), seconds.end());
+    rows_.shrink_to_fit();
+    monotone_ = std::is_sorted(rows_.begin(), rows_.end(),
+                               [](const Row& a, const Row& b) { return a.seconds < b.seconds; });
+}
+
+std::vector<std::int32_t> InstantBuildCosts::Seconds() const {
+    std::vector<std::int32_t> out;
+    for (const Row& row : rows_) out.push_back(row.seconds);
+    return out;
+}
+
+std::vector<std::int32_t> InstantBuildCosts::Costs() const {
+    std::vector<std::int32_t> out;
+    for (const Row& row : rows_) out.push_back(row.gold);
+    return out;
 }
 
 std::int32_t InstantBuildCosts::getGoldNeeded(std::int32_t realTime) const {
@@ -29,25 +44,26 @@ std::int32_t InstantBuildCosts::getGoldNeeded(std::int32_t realTime) const {
 }
 
 std::int32_t InstantBuildCosts::ScanGoldNeeded(std::int32_t realTime) const {
-    for (std::size_t i = 0; i < seconds.size(); ++i) {
-        if (seconds[i] >= realTime) return costs[i];
+    for (const Row& row : rows_) {
+        if (row.seconds >= realTime) return row.gold;
     }
     return Extrapolate(realTime);
 }
 
 std::int32_t InstantBuildCosts::SearchGoldNeeded(std::int32_t realTime) const {
-    const auto row = std::lower_bound(seconds.begin(), seconds.end(), realTime);
-    if (row != seconds.end()) return costs[static_cast<std::size_t>(row - seconds.begin())];
+    const auto row = std::lower_bound(rows_.begin(), rows_.end(), realTime,
+                                      [](const Row& r, std::int32_t seconds) { return r.seconds < seconds; });
+    if (row != rows_.end()) return row->gold;
     return Extrapolate(realTime);
 }
 
 std::int32_t InstantBuildCosts::Extrapolate(std::int32_t realTime) const {
-    if (seconds.empty()) {
+    if (rows_.empty()) {
         log::Error("InstantBuildCosts: the \"instantBuild\" table has no rows; the price is 0");
         return 0;
     }
-    const std::int32_t lastTime = seconds.back();
-    const std::int32_t lastAmount = costs.back();
+    const std::int32_t lastTime = rows_.back().seconds;
+    const std::int32_t lastAmount = rows_.back().gold;
     if (lastTime <= 0) {
         log::Error("InstantBuildCosts: the last \"instantBuild\" row lasts {} seconds and gives no rate",
                    lastTime);

@@ -28,8 +28,9 @@ class InstantBuildCosts {
 
     std::int32_t getGoldNeeded(std::int32_t realTime) const;
 
-    const std::vector<std::int32_t>& Seconds() const { return seconds; }
-    const std::vector<std::int32_t>& Costs() const { return costs; }
+    // The rows' seconds and gold, in document order.
+    std::vector<std::int32_t> Seconds() const;
+    std::vector<std::int32_t> Costs() const;
     bool IsMonotone() const { return monotone_; }
 
     // The two look-ups behind getGoldNeeded, for comparison: the row-by-row scan and the halving
@@ -40,8 +41,11 @@ class InstantBuildCosts {
   private:
     std::int32_t Extrapolate(std::int32_t realTime) const;
 
-    std::vector<std::int32_t> seconds;
-    std::vector<std::int32_t> costs;
+    struct Row {
+        std::int32_t seconds = 0;
+        std::int32_t gold = 0;
+    };
+    std::vector<Row> rows_;  // exactly as long as the rows kept: the table lives for the whole run
     bool monotone_ = true;
 };
 

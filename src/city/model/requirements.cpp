@@ -10,9 +10,8 @@ const CityResearchPort& ResearchPort() {
     return Ports::Get<CityResearchPort>();
 }
 
-template <typename M>
-std::optional<M> Copy(const M* map) {
-    return map != nullptr ? std::optional<M>(*map) : std::nullopt;
+std::optional<Requirements::IntMap> Copy(const std::optional<BuildRequirementsData::Entries>& entries) {
+    return entries ? std::optional(entries->ToMap()) : std::nullopt;
 }
 
 }  // namespace
@@ -47,7 +46,7 @@ std::int32_t Requirements::GetTimeNeeded(RequirementType type, std::int32_t obje
 std::optional<std::map<std::string, float>> Requirements::GetRewards(RequirementType type,
                                                                      std::int32_t objectType,
                                                                      std::int32_t level) const {
-    if (type == RequirementType::Construction) return Copy(build_.GetRewards(objectType, level));
+    if (type == RequirementType::Construction) return build_.GetRewards(objectType, level);
     return ResearchPort().GetRewards(objectType, level);
 }
 
@@ -74,7 +73,7 @@ std::optional<Requirements::IntMap> Requirements::GetResourcesRewards(Requiremen
 std::optional<std::map<std::string, std::int32_t>> Requirements::GetBonuses(RequirementType type,
                                                                             std::int32_t objectType,
                                                                             std::int32_t level) const {
-    if (type == RequirementType::Construction) return Copy(build_.GetBonuses(objectType, level));
+    if (type == RequirementType::Construction) return build_.GetBonuses(objectType, level);
     return ResearchPort().GetBonuses(objectType, level);
 }
 

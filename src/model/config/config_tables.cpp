@@ -6,6 +6,8 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
@@ -117,9 +119,10 @@ constexpr std::array<std::string_view, 65> kEventNames{
 }  // namespace
 
 ResearchRequirementsData::ResearchRequirementsData(const JsonNode& researches) {
-    for (const auto& [key, value] : Object(researches, "\"researches\"")) {
-        Researches.insert_or_assign(KeyInt(key), JsonRef(value));
-    }
+    std::vector<std::pair<std::int32_t, JsonRef>> levels;
+    for (const auto& [key, value] : Object(researches, "\"researches\""))
+        levels.emplace_back(KeyInt(key), JsonRef(value));
+    Researches = SortedPairs<std::int32_t, JsonRef>::FromEntries(std::move(levels));
 }
 
 ResourceCenterLevel::ResourceCenterLevel(std::int32_t level, const JsonNode& jsonNode)

@@ -20,6 +20,7 @@
 #include "model/config/commander_item_definitions.hpp"
 #include "model/config/store_pack_tables.hpp"
 #include "model/state/item_model.hpp"
+#include "model/state/sorted_pairs.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
 
@@ -28,12 +29,13 @@ namespace bluegray {
 // ---- City and buildings (the city subsystem's own tables: city/model/)
 class InstantBuildCosts;
 class Requirements;
-// The "researches" table: research type to its level definitions.
+// The "researches" table: research type to its level definitions, one sorted array of references
+// (the city's reader keeps each type's levels as their text, decoded when first read).
 struct ResearchRequirementsData {
     ResearchRequirementsData() = default;
     // Each research type's level table, a copy of its own.
     explicit ResearchRequirementsData(const JsonNode& researches);
-    std::map<std::int32_t, JsonRef> Researches;
+    SortedPairs<std::int32_t, JsonRef> Researches;
 };
 // ---- Kingdom map (the map subsystem's own tables: map/definitions/, read on the controller's
 // configuration event)

@@ -284,13 +284,19 @@ TEST_F(ConfigLoaderTest, StorePacksInOrderFoundByTheTextOfTheirId) {
     EXPECT_EQ(&packs.Find("12")->Json(), &packs[3].Json()) << "one tree for the pack and its look-up";
 
     // Read again, the table holds the new document's packs alone; a table of another kind is
-    // reported and leaves none.
+    // reported and lists none, while the packs offered by id still find the configuration they had.
     Load(R"("storePacks": {"e": {"internalId": 5}})");
     ASSERT_EQ(packs.size(), 1u);
     EXPECT_FALSE(packs.Find("7").has_value());
     EXPECT_EQ(packs.Find("5")->Index(), 0u);
     EXPECT_EQ(Load(R"("storePacks": [{"internalId": 5}])"), std::vector<std::string>{"storePacks"});
     EXPECT_TRUE(packs.empty());
+    EXPECT_EQ(packs.begin(), packs.end());
+    ASSERT_TRUE(packs.Find("5").has_value());
+    EXPECT_EQ(packs.Find("5")->Json(), boost::json::parse(R"({"internalId": 5})"));
+    Load(R"("landmarkRadius": 4)");  // no "storePacks" at all: the same
+    EXPECT_TRUE(packs.empty());
+    EXPECT_TRUE(packs.Find("5").has_value());
 }
 
 TEST_F(ConfigLoaderTest, AttributionEventsByExactNameAndTheThreshold) {

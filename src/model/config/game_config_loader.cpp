@@ -152,7 +152,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
     };
 
     // The tables that are only appended to start empty at every load.
-    game.m_storePacksInfo.clear();
+    game.m_storePacksInfo.Unlist();
     game.m_AppsFlyerEvents.clear();
     game.ExcludedMetrics.clear();
     Game::ConversionPathSteps.clear();

@@ -145,11 +145,15 @@ class StorePackTable {
     std::optional<StorePackInfo> Find(std::string_view internalId) const;
 
     StorePackInfo operator[](std::size_t at) const { return {*this, static_cast<std::uint32_t>(at)}; }
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return listed_ ? entries_.size() : 0; }
+    bool empty() const { return size() == 0; }
     const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, entries_.size()}; }
+    const_iterator end() const { return {this, size()}; }
     void clear();
+    // The packs leave the list (size 0, nothing to walk) while Find still finds them, until the
+    // table is replaced or cleared: the loader's start, so that a load whose "storePacks" is absent
+    // or unreadable lists no packs and the packs offered by id keep the configuration they had.
+    void Unlist() { listed_ = false; }
     // Orders the look-up and frees the room to spare (the loader, once every pack is added).
     void shrink_to_fit();
 
@@ -180,6 +184,7 @@ class StorePackTable {
     mutable bool ordered_ = true;
     // The entries decoded for their readers, by place; once every pack is, the text goes.
     mutable std::unordered_map<std::uint32_t, JsonNode> decoded_;
+    bool listed_ = true;
 };
 
 }  // namespace bluegray

@@ -386,6 +386,22 @@ inline std::string GenerateConfiguration(double scale, const ConfigurationShape&
                       R"(,"limit":5,"currency":6,"price":100,"discount":30,"vipLevel":)" +
                       Number(1 + i % 10) + R"(,"position":)" + Number(i + 1) + "}";
            });
+    // The store's hidden items, and the VIP shop's offer lists of its events beside the default one.
+    doc += R"(,"hiddenStoreItems":)" +
+           ArrayOf(n(600), [](int i) { return Number(kFirstGeneratedItem + 7 * i % 1000); });
+    doc += R"(,"vipShopByList":{"default":)" + ArrayOf(n(300), [](int i) {
+               return R"({"itemId":)" + Number(kFirstGeneratedItem + i % 1000) +
+                      R"(,"limit":5,"currency":6,"price":100,"discount":30,"vipLevel":)" +
+                      Number(1 + i % 10) + R"(,"position":)" + Number(i + 1) + "}";
+           });
+    for (int list = 1; list <= 4; ++list)
+        doc += R"(,"event)" + Number(list) + R"(":)" + ArrayOf(n(300), [list](int i) {
+                   return R"({"itemId":)" + Number(kFirstGeneratedItem + (i + 100 * list) % 1000) +
+                          R"(,"limit":3,"currency":6,"price":)" + Number(100 + 50 * list) +
+                          R"(,"discount":20,"vipLevel":)" + Number(1 + i % 10) + R"(,"position":)" +
+                          Number(i + 1) + "}";
+               });
+    doc += "}";
     doc += R"(,"allianceGifts":)" + ObjectOf(
                                         w(3000),
                                         [](int i) {

@@ -150,7 +150,8 @@ std::vector<std::string> TableReaders(const std::string& table) {
     static const std::map<std::string, std::vector<std::string>> readers = {
         {"commanders", {"commanders"}}, {"gameItems", {"items"}},
         {"storeItems", {"items"}},      {"allianceStoreItems", {"items"}},
-        {"vipShop", {"items"}},         {"newMonsters", {"map"}},
+        {"vipShop", {"items"}},         {"hiddenStoreItems", {"items"}},
+        {"vipShopByList", {"items"}},   {"newMonsters", {"map"}},
         {"newForts", {"map"}},          {"resourceTiles", {"map"}},
         {"wonders", {"map"}},           {"wonderTilesPerKingdomType", {"map"}},
         {"newKingdomTitles", {"map"}},  {"buildings", {"city"}},

@@ -61,7 +61,7 @@ inline constexpr int kFirstGeneratedItem = 10000;
 // One catalogue item of id `id`, its kind picked by the id from the common ones; each also carries
 // the fields a server keeps for itself (texts, flags), which the client skips.
 inline std::string GeneratedItem(int id) {
-    static const std::array<const char*, 12> kinds = {
+    static const std::array<const char*, 13> kinds = {
         R"("category":"speedUp","seconds":3600,"type":"upgrade")",
         R"("category":"speedUp","seconds":900,"type":"research")",
         R"("category":"resources","resourceType":4,"quantity":10000)",
@@ -74,6 +74,9 @@ inline std::string GeneratedItem(int id) {
         R"("category":"troopsItem","type":1,"tier":2,"amount":50)",
         R"("category":"lootChest","type":"genericshopLootChest")",
         R"("category":"marchSpeedUp","multiplier":0.5,"weight":1)",
+        // A pack of four of the first items (made before it, as a pack's contents are).
+        R"("category":"chest","type":"resourcesPack","gameItems":[{"id":10000,"amount":5},)"
+        R"({"id":10001,"amount":2},{"id":10002,"amount":10},{"id":10003,"amount":1}])",
     };
     std::string out = "{";
     out += kinds[static_cast<std::size_t>(id) % kinds.size()];

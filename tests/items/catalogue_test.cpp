@@ -196,7 +196,7 @@ TEST_F(CatalogueTest, TwoMembersOfTheSameNumberLeaveTheLaterInTheEarliersPlace) 
     EXPECT_EQ(items.AllItemsDict().Find(7)->Id(), "007");
 }
 
-TEST_F(CatalogueTest, AChestHoldsCopiesOfTheItemsBeforeIt) {
+TEST_F(CatalogueTest, AChestHoldsTheItemsBeforeIt) {
     items.playerOwnedItemsDict.Set(1, 4);
     items.ItemDetails(Parse(R"({
         "1": {"category": "gold", "amount": 100},
@@ -219,12 +219,12 @@ TEST_F(CatalogueTest, AChestHoldsCopiesOfTheItemsBeforeIt) {
     EXPECT_EQ(data.m_Items.Entries()[0].second, 8);
     EXPECT_EQ(data.m_Items.Entries()[1].first->IntegerId(), 2);
     EXPECT_EQ(data.m_Items.Entries()[1].second, 1);
-    // The contents are copies of the entries, with the owned count of the moment.
+    // The contents are the catalogue's own entries (read for their id, icon and title; a content's
+    // count is the pack's), not copies that would each keep more than their text.
     const auto& gold = data.m_Items.Entries()[0].first;
-    EXPECT_NE(gold, items.AllItemsDict().Find(1));
-    EXPECT_EQ(gold->itemData, items.AllItemsDict().Find(1)->itemData);
+    EXPECT_EQ(gold, items.AllItemsDict().Find(1));
     EXPECT_EQ(typeid(*gold), typeid(ItemGold));
-    EXPECT_EQ(gold->Amount, 4);
+    EXPECT_EQ(items.GetItem(1)->Amount, 4) << "a look-up still gives a copy with the owned count";
     ASSERT_EQ(data.m_EquipmentItems.size(), 1u);
     EXPECT_EQ(data.m_EquipmentItems.Entries()[0].second, 6);
     ASSERT_EQ(data.m_SuppliesItems.size(), 2u);

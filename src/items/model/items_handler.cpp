@@ -97,13 +97,15 @@ std::vector<std::string> ItemsHandler::ItemDetails(const JsonNode& gameItems) {
 std::vector<std::string> ItemsHandler::ItemDetails(const std::function<void(const ItemMember&)>& members) {
     std::vector<std::string> skipped;
     auto next = std::make_shared<ItemCatalogue>();
-    // Chests resolve their contents among the items built so far.
-    const ItemLookup lookup = [this, &next](std::string_view id) -> std::shared_ptr<Item> {
+    // Chests resolve their contents among the items built so far. A content shares its catalogue
+    // entry: it is read for its id, icon and title alone (its count is the pack's), and a copy of
+    // each would keep more than the entry's text.
+    const ItemLookup lookup = [&next](std::string_view id) -> std::shared_ptr<Item> {
         if (id.empty()) {
             log::Error("[items] Item ID is missing {{{}}}.", id);
             return nullptr;
         }
-        return CopyWithCount(*next, ConvertJson::ToInt32(id));
+        return next->Find(ConvertJson::ToInt32(id));
     };
     members([&](std::string_view key, const JsonNode& value) {
         try {

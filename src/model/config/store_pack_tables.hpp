@@ -28,6 +28,34 @@
 
 namespace bluegray {
 
+// Walks a table that hands out its rows by place (`table[at]` gives a view) in the order of their places.
+template <typename Table, typename Row>
+class PlaceIterator {
+  public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = Row;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = Row;
+    PlaceIterator() = default;
+    PlaceIterator(const Table* table, std::size_t at) : table_(table), at_(at) {}
+    Row operator*() const { return (*table_)[at_]; }
+    PlaceIterator& operator++() {
+        ++at_;
+        return *this;
+    }
+    PlaceIterator operator++(int) {
+        PlaceIterator before = *this;
+        ++at_;
+        return before;
+    }
+    friend bool operator==(const PlaceIterator& a, const PlaceIterator& b) { return a.at_ == b.at_; }
+
+  private:
+    const Table* table_ = nullptr;
+    std::size_t at_ = 0;
+};
+
 // One platform product of the configuration: a view into its list.
 struct GameStorePack {
     std::string_view ExternalId;  // the platform store's product id
@@ -40,31 +68,7 @@ struct GameStorePack {
 // The platform products in the order they were added.
 class GameStorePackList {
   public:
-    class const_iterator {
-      public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = GameStorePack;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = GameStorePack;
-        const_iterator() = default;
-        const_iterator(const GameStorePackList* list, std::size_t at) : list_(list), at_(at) {}
-        GameStorePack operator*() const { return (*list_)[at_]; }
-        const_iterator& operator++() {
-            ++at_;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const_iterator before = *this;
-            ++at_;
-            return before;
-        }
-        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.at_ == b.at_; }
-
-      private:
-        const GameStorePackList* list_ = nullptr;
-        std::size_t at_ = 0;
-    };
+    using const_iterator = PlaceIterator<GameStorePackList, GameStorePack>;
 
     // Adds a copy of `pack` (its product id copied into the list).
     void push_back(const GameStorePack& pack);
@@ -110,31 +114,7 @@ class StorePackInfo {
 // The configured store packs in the order they were added, with their look-up by internal id.
 class StorePackTable {
   public:
-    class const_iterator {
-      public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = StorePackInfo;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = StorePackInfo;
-        const_iterator() = default;
-        const_iterator(const StorePackTable* table, std::size_t at) : table_(table), at_(at) {}
-        StorePackInfo operator*() const { return (*table_)[at_]; }
-        const_iterator& operator++() {
-            ++at_;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const_iterator before = *this;
-            ++at_;
-            return before;
-        }
-        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.at_ == b.at_; }
-
-      private:
-        const StorePackTable* table_ = nullptr;
-        std::size_t at_ = 0;
-    };
+    using const_iterator = PlaceIterator<StorePackTable, StorePackInfo>;
 
     // Adds a pack whose entry `entry` is the decoding of `text`: a part of `document`'s text is
     // read there (the table keeps the document), any other text is copied.

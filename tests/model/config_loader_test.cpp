@@ -206,10 +206,10 @@ TEST_F(ConfigLoaderTest, AReferralGoldTieGoesToTheLevelTheConfigurationListsFirs
 TEST_F(ConfigLoaderTest, ConversionPathStepsAreNumberedInDocumentOrderInEitherShape) {
     const struct {
         const char* value;
-        std::vector<std::string> types;  // empty: the table stays as it was
+        std::vector<std::int32_t> amounts;  // empty: the table stays as it was
     } cases[] = {
-        {R"([{"type": "a"}, {"type": "b"}, {"type": "c"}])", {"a", "b", "c"}},
-        {R"({"z": {"type": "a"}, "a": {"type": "b"}, "m": {"type": "c"}})", {"a", "b", "c"}},
+        {R"([{"amount": 5}, {"amount": 6, "type": "buyGold"}, {"amount": 7}])", {5, 6, 7}},
+        {R"({"z": {"amount": 5}, "a": {"amount": 6, "type": "buyGold"}, "m": {"amount": 7}})", {5, 6, 7}},
         {R"([])", {}},
         {R"("steps")", {}},
     };
@@ -218,10 +218,12 @@ TEST_F(ConfigLoaderTest, ConversionPathStepsAreNumberedInDocumentOrderInEitherSh
         Game::ConversionPathSteps.clear();
         const auto failed = Load(std::string(R"("conversionPath": )") + c.value);
         EXPECT_EQ(failed.empty(), std::string_view(c.value) != R"("steps")");
-        ASSERT_EQ(Game::ConversionPathSteps.size(), c.types.size());
-        for (std::size_t i = 0; i < c.types.size(); ++i) {
-            EXPECT_EQ(Game::ConversionPathSteps[i]->Step, i + 1);
-            EXPECT_EQ(Game::ConversionPathSteps[i]->Json.as_object().at("type"), c.types[i].c_str());
+        ASSERT_EQ(Game::ConversionPathSteps.size(), c.amounts.size());
+        for (std::size_t i = 0; i < c.amounts.size(); ++i) {
+            EXPECT_EQ(Game::ConversionPathSteps[i].Step, i + 1);
+            EXPECT_EQ(Game::ConversionPathSteps[i].Amount, c.amounts[i]);
+            EXPECT_EQ(Game::ConversionPathSteps[i].StepType,
+                      i == 1 ? ConversionPathStepType::BuyGold : ConversionPathStepType::None);
         }
     }
 }
@@ -311,7 +313,7 @@ TEST_F(ConfigLoaderTest, SingleValues) {
     EXPECT_EQ(game->m_Researches[0]->maxLevel, 10);
     EXPECT_EQ(game->m_Researches[70]->maxLevel, 20);
     EXPECT_FALSE(game->m_Researches[71]);  // beyond the research types
-    EXPECT_EQ(game->ExcludedMetrics, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(game->ExcludedMetrics, (PackedTexts{"a", "b"}));
     ASSERT_TRUE(game->m_BattleRoyaleSelectedTroops);
     EXPECT_EQ(*game->m_BattleRoyaleSelectedTroops, boost::json::parse(R"({"1": 5})"));
 

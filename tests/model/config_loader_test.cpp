@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "model/config/config_document.hpp"
 #include "model/config/game_config_loader.hpp"
 #include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/referral_gold.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/store/settings.hpp"
@@ -381,6 +385,40 @@ TEST_F(ConfigLoaderTest, OneBadValueIsReportedAndDefaultedWhileTheOtherKeysLoad)
     EXPECT_EQ(game->MaxTroopsTierLevel, 2);  // as if "troops" were absent
     EXPECT_EQ(game->m_LimitJumpersResources, 0u);
     EXPECT_EQ(CrashReporter::Instance().Exceptions().size(), 3u);
+}
+
+// The tables kept in compact records answer as before: a table of the wrong kind is reported and
+// left as if absent, an id given twice keeps its last entry, and a long text reads back whole.
+TEST_F(ConfigLoaderTest, CompactTablesKeepTheirAnswersForWrongKindsAndDoubledIds) {
+    EXPECT_EQ(
+        Load(R"("allianceGifts": 3, "vipLevels": [1], "landmarkTypes": [], "disabledTrackingActions": {})"),
+        (std::vector<std::string>{"allianceGifts", "vipLevels", "landmarkTypes", "disabledTrackingActions"}));
+    EXPECT_TRUE(Game::AllianceGifts.empty());
+    EXPECT_TRUE(Game::VIPLevels.empty());
+    EXPECT_TRUE(Game::LandmarkBonuses.empty());
+    EXPECT_TRUE(game->ExcludedMetrics.empty());
+
+    const std::string longName = "The Kingdom of the Upper Cumberland";
+    boost::system::error_code ec;
+    const ConfigDocument doubled = ConfigDocument::FromText(
+        std::string("{") + R"("vipLevels": {"2": {"pointsNeeded": 5}, "1": {}, "2": {"pointsNeeded": 7}},)" +
+            R"("allianceGifts": {"4": {"name": "first"}, "9": {"level": 2}, "4": {"name": "last"}},)" +
+            R"("kingdoms": {"3": {"displayedId": 30, "name": ")" + longName + R"("}},)" +
+            R"("disabledTrackingActions": ["tapStoreButton", ")" + std::string(200, 'm') + R"(", ""],)" +
+            kRequired + "}",
+        ec);
+    ASSERT_FALSE(ec);
+    EXPECT_TRUE(GameConfigLoader(*game, settings, controller).LoadDataFromConfig(doubled).empty());
+    ASSERT_EQ(Game::VIPLevels.size(), 2u);
+    EXPECT_EQ(Game::VIPLevels.Find(2u)->PointsNedeed, 7u);
+    EXPECT_EQ(Game::VIPLevels.Find(1u)->PointsNedeed, 0u);
+    ASSERT_EQ(Game::AllianceGifts.size(), 2u);
+    EXPECT_EQ(Game::AllianceGifts.Find(4)->Name.view(), "last");
+    EXPECT_EQ(Game::AllianceGifts.Find(9)->Level, 2);
+    EXPECT_EQ(KingdomsHandler::GetDisplayKingdomName(3), longName);
+    EXPECT_EQ(KingdomsHandler::GetDisplayKingdomId(3), 30);
+    EXPECT_EQ(game->ExcludedMetrics, (PackedTexts{"tapStoreButton", std::string(200, 'm'), ""}));
+    const KingdomsHandler none{JsonNode(JsonObject())};  // the process's list as before the test
 }
 
 TEST_F(ConfigLoaderTest, DocumentWithoutBuildingsIsReported) {

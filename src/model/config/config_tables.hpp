@@ -1,8 +1,9 @@
 // The definition records that the game configuration fills, in their smallest form: each keeps the
-// JSON node its table loader hands it, plus the fields that the loader itself computes or that the
-// model reads. Their subsystems (city, research, map, commanders, alliance, quests, store, outside
-// services) replace the kept node by their own parsed fields; the city's and the map's tables are
-// only declared here.
+// fields its readers read (the alliance gifts, the VIP levels, the conversion path: compact fields
+// only, each table within its own JSON text), or the JSON node its table loader hands it, plus the
+// fields that the loader itself computes or that the model reads. Their subsystems (city, research,
+// map, commanders, alliance, quests, store, outside services) replace a kept node by their own
+// parsed fields; the city's and the map's tables are only declared here.
 // The kept nodes are JsonRefs: they point into the session's configuration document rather than
 // copy their part of it (a record made from a plain node holds its own copy).
 // Main thread only, like the model that holds them.

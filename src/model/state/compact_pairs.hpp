@@ -45,8 +45,8 @@ inline std::string_view Order(std::string_view key) {
 inline std::string_view Order(const char* key) {
     return key;
 }
-template <typename Key>
-requires std::is_arithmetic_v<Key> || std::is_enum_v<Key> Key Order(Key key) {
+template <typename Key, typename = std::enable_if_t<std::is_arithmetic_v<Key> || std::is_enum_v<Key>>>
+Key Order(Key key) {
     return key;
 }
 // A key looked up in a table of `Key`: a number as the table's number type, anything else as it

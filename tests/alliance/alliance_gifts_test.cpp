@@ -139,11 +139,10 @@ TEST_F(AllianceGiftsTest, ThePageListsAvailableGiftsFirstAndSummarisesFiveReward
 
 TEST_F(AllianceGiftsTest, CollectAllIsTheRightOfAnActiveVipLevelThatGrantsIt) {
     Game& game = Game::Instance();
-    Game::VIPLevels[3] =
-        std::make_shared<VipLevel>(JsonRef(Json(R"({"benefits":{"collectAllAllianceGifts":true}})")));
-    Game::VIPLevels[2] = std::make_shared<VipLevel>(JsonRef(Json(R"({"points":2000})")));
+    Game::VIPLevels.insert_or_assign(VipLevel(Json(R"({"benefits":{"collectAllAllianceGifts":true}})"), 3));
+    Game::VIPLevels.insert_or_assign(VipLevel(Json(R"({"points":2000})"), 2));
     // The privilege is one of the level's benefits; a key beside them grants nothing.
-    Game::VIPLevels[4] = std::make_shared<VipLevel>(JsonRef(Json(R"({"collectAllGifts":true})")));
+    Game::VIPLevels.insert_or_assign(VipLevel(Json(R"({"collectAllGifts":true})"), 4));
     struct Case {
         std::int32_t level;
         bool active;

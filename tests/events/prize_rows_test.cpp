@@ -33,10 +33,10 @@ class PrizeRowsTest : public testing::SceneTest {
         ItemsHandler::Instance().ItemDetails(boost::json::parse(R"({
             "1001": {"category": "gold", "quantity": 500}, "1002": {"category": "gold", "quantity": 50},
             "1003": {"category": "gold", "quantity": 5}})"));
-        Game::AllianceGifts[4] = std::make_shared<AllianceGiftItem>(
-            JsonRef(boost::json::parse(R"({"name": "Gold pack", "icon": "gold_gift"})")), 4);
-        Game::AllianceGifts[100] = std::make_shared<AllianceGiftItem>(
-            JsonRef(boost::json::parse(R"({"name": "{AMOUNT} gold", "icon": "gold_coins"})")), 100);
+        Game::AllianceGifts.insert_or_assign(
+            AllianceGiftItem(boost::json::parse(R"({"name": "Gold pack", "icon": "gold_gift"})"), 4));
+        Game::AllianceGifts.insert_or_assign(
+            AllianceGiftItem(boost::json::parse(R"({"name": "{AMOUNT} gold", "icon": "gold_coins"})"), 100));
         root = SceneObject::Create("Root");
     }
     ~PrizeRowsTest() override {

@@ -158,8 +158,7 @@ class MonsterPopupLootTest : public MonsterPopupRulesTest {
         JsonNode gifts = boost::json::parse(R"({"4": {"level": 2, "icon": "gift_gold"}, "2": {"level": 2},
                                                  "1": {"level": 1}})");
         for (const auto& [type, value] : gifts.as_object())
-            Game::AllianceGifts[std::stoi(std::string(type))] =
-                std::make_shared<AllianceGiftItem>(JsonRef(value), std::stoi(std::string(type)));
+            Game::AllianceGifts.insert_or_assign(AllianceGiftItem(value, std::stoi(std::string(type))));
     }
     ~MonsterPopupLootTest() override {
         Game::AllianceGifts.clear();

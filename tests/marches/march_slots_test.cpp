@@ -111,10 +111,10 @@ TEST_F(MarchSlotsTest, CapacityFromCastleResearchAndVip) {
     castles.capacity = {{8, 2}, {9, 3}};
     research.marchSlots = {{1, 1}, {2, 2}};
     for (std::uint32_t level = 1; level <= 4; ++level) {
-        Game::VIPLevels[level] =
-            std::make_shared<VipLevel>(JsonNode(boost::json::parse(level == 3   ? R"({"marchSlot": 1})"
-                                                                   : level == 4 ? R"({"marchSlot": 2})"
-                                                                                : "{}")));
+        Game::VIPLevels.insert_or_assign(VipLevel(boost::json::parse(level == 3   ? R"({"marchSlot": 1})"
+                                                                     : level == 4 ? R"({"marchSlot": 2})"
+                                                                                  : "{}"),
+                                                  level));
     }
     Game& game = Game::Instance();
     game.VipState = std::make_shared<VIPState>();

@@ -3,9 +3,12 @@
 // keep the text only until then), and read as the same tables would from a decoded document.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/config/game_config_loader.hpp"
 #include "model/state/game.hpp"
@@ -20,9 +23,9 @@ constexpr const char* kDocument = R"({
     "researches": {"1": {"levels": {"1": {}}}},
     "chapters": {"1": {"tasks": [1, 2]}},
     "storePacks": {"a": {"internalId": 7, "gold": 120}, "b": {"gold": 5}},
-    "vipLevels": {"1": {"points": 10}},
+    "vipLevels": {"1": {"pointsNeeded": 10, "benefits": {"freeSpeedUp": 5}}},
     "commanders": {"c": {"skills": [1, 2, 3]}},
-    "conversionPath": [{"type": "a"}],
+    "conversionPath": [{"type": "purchase", "amount": 2, "rewards": [{"id": "61", "amount": 3}]}],
     "allianceDonation": {"maxChancesPerDay": 7}
 })";
 
@@ -65,8 +68,13 @@ TEST_F(ConfigLoaderKeptPartsTest, TheRecordsOutliveTheDocumentAndKeepItsTextOnly
         << "the pack's info and its entry by internal id share one copy";
     EXPECT_EQ(game.AllianceResearchSettings->MaxDonateChances, 7);
     ASSERT_EQ(Game::ConversionPathSteps.size(), 1u);
-    EXPECT_EQ(Game::ConversionPathSteps[0]->Json, whole.at("conversionPath").at(0));
-    EXPECT_EQ(Game::VIPLevels.at(1)->Json, whole.at("vipLevels").at("1"));
+    const ConversionPathStepRecord step = Game::ConversionPathSteps[0].Record();
+    EXPECT_EQ(step.StepType, ConversionPathStepType::Purchase);
+    EXPECT_EQ(step.Amount, 2);
+    EXPECT_EQ(step.Rewards, (std::vector<std::pair<std::string, std::uint32_t>>{{"61", 3}}));
+    ASSERT_NE(Game::VIPLevels.Find(1u), nullptr);
+    EXPECT_EQ(Game::VIPLevels.Find(1u)->PointsNedeed, 10u);
+    EXPECT_EQ(Game::VIPLevels.Find(1u)->Details().FreeSpeedUp, 5u);
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "model/config/config_document.hpp"
 #include "model/config/game_config_loader.hpp"
 #include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/referral_gold.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/store/settings.hpp"
@@ -208,10 +211,10 @@ TEST_F(ConfigLoaderTest, AReferralGoldTieGoesToTheLevelTheConfigurationListsFirs
 TEST_F(ConfigLoaderTest, ConversionPathStepsAreNumberedInDocumentOrderInEitherShape) {
     const struct {
         const char* value;
-        std::vector<std::string> types;  // empty: the table stays as it was
+        std::vector<std::int32_t> amounts;  // empty: the table stays as it was
     } cases[] = {
-        {R"([{"type": "a"}, {"type": "b"}, {"type": "c"}])", {"a", "b", "c"}},
-        {R"({"z": {"type": "a"}, "a": {"type": "b"}, "m": {"type": "c"}})", {"a", "b", "c"}},
+        {R"([{"amount": 5}, {"amount": 6, "type": "buyGold"}, {"amount": 7}])", {5, 6, 7}},
+        {R"({"z": {"amount": 5}, "a": {"amount": 6, "type": "buyGold"}, "m": {"amount": 7}})", {5, 6, 7}},
         {R"([])", {}},
         {R"("steps")", {}},
     };
@@ -220,10 +223,12 @@ TEST_F(ConfigLoaderTest, ConversionPathStepsAreNumberedInDocumentOrderInEitherSh
         Game::ConversionPathSteps.clear();
         const auto failed = Load(std::string(R"("conversionPath": )") + c.value);
         EXPECT_EQ(failed.empty(), std::string_view(c.value) != R"("steps")");
-        ASSERT_EQ(Game::ConversionPathSteps.size(), c.types.size());
-        for (std::size_t i = 0; i < c.types.size(); ++i) {
-            EXPECT_EQ(Game::ConversionPathSteps[i]->Step, i + 1);
-            EXPECT_EQ(Game::ConversionPathSteps[i]->Json.as_object().at("type"), c.types[i].c_str());
+        ASSERT_EQ(Game::ConversionPathSteps.size(), c.amounts.size());
+        for (std::size_t i = 0; i < c.amounts.size(); ++i) {
+            EXPECT_EQ(Game::ConversionPathSteps[i].Step, i + 1);
+            EXPECT_EQ(Game::ConversionPathSteps[i].Amount, c.amounts[i]);
+            EXPECT_EQ(Game::ConversionPathSteps[i].StepType,
+                      i == 1 ? ConversionPathStepType::BuyGold : ConversionPathStepType::None);
         }
     }
 }
@@ -349,7 +354,7 @@ TEST_F(ConfigLoaderTest, SingleValues) {
     EXPECT_EQ(game->m_Researches[0]->maxLevel, 10);
     EXPECT_EQ(game->m_Researches[70]->maxLevel, 20);
     EXPECT_FALSE(game->m_Researches[71]);  // beyond the research types
-    EXPECT_EQ(game->ExcludedMetrics, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(game->ExcludedMetrics, (PackedTexts{"a", "b"}));
     ASSERT_TRUE(game->m_BattleRoyaleSelectedTroops);
     EXPECT_EQ(*game->m_BattleRoyaleSelectedTroops, boost::json::parse(R"({"1": 5})"));
 
@@ -417,6 +422,40 @@ TEST_F(ConfigLoaderTest, OneBadValueIsReportedAndDefaultedWhileTheOtherKeysLoad)
     EXPECT_EQ(game->MaxTroopsTierLevel, 2);  // as if "troops" were absent
     EXPECT_EQ(game->m_LimitJumpersResources, 0u);
     EXPECT_EQ(CrashReporter::Instance().Exceptions().size(), 3u);
+}
+
+// The tables kept in compact records answer as before: a table of the wrong kind is reported and
+// left as if absent, an id given twice keeps its last entry, and a long text reads back whole.
+TEST_F(ConfigLoaderTest, CompactTablesKeepTheirAnswersForWrongKindsAndDoubledIds) {
+    EXPECT_EQ(
+        Load(R"("allianceGifts": 3, "vipLevels": [1], "landmarkTypes": [], "disabledTrackingActions": {})"),
+        (std::vector<std::string>{"allianceGifts", "vipLevels", "landmarkTypes", "disabledTrackingActions"}));
+    EXPECT_TRUE(Game::AllianceGifts.empty());
+    EXPECT_TRUE(Game::VIPLevels.empty());
+    EXPECT_TRUE(Game::LandmarkBonuses.empty());
+    EXPECT_TRUE(game->ExcludedMetrics.empty());
+
+    const std::string longName = "The Kingdom of the Upper Cumberland";
+    boost::system::error_code ec;
+    const ConfigDocument doubled = ConfigDocument::FromText(
+        std::string("{") + R"("vipLevels": {"2": {"pointsNeeded": 5}, "1": {}, "2": {"pointsNeeded": 7}},)" +
+            R"("allianceGifts": {"4": {"name": "first"}, "9": {"level": 2}, "4": {"name": "last"}},)" +
+            R"("kingdoms": {"3": {"displayedId": 30, "name": ")" + longName + R"("}},)" +
+            R"("disabledTrackingActions": ["tapStoreButton", ")" + std::string(200, 'm') + R"(", ""],)" +
+            kRequired + "}",
+        ec);
+    ASSERT_FALSE(ec);
+    EXPECT_TRUE(GameConfigLoader(*game, settings, controller).LoadDataFromConfig(doubled).empty());
+    ASSERT_EQ(Game::VIPLevels.size(), 2u);
+    EXPECT_EQ(Game::VIPLevels.Find(2u)->PointsNedeed, 7u);
+    EXPECT_EQ(Game::VIPLevels.Find(1u)->PointsNedeed, 0u);
+    ASSERT_EQ(Game::AllianceGifts.size(), 2u);
+    EXPECT_EQ(Game::AllianceGifts.Find(4)->Name.view(), "last");
+    EXPECT_EQ(Game::AllianceGifts.Find(9)->Level, 2);
+    EXPECT_EQ(KingdomsHandler::GetDisplayKingdomName(3), longName);
+    EXPECT_EQ(KingdomsHandler::GetDisplayKingdomId(3), 30);
+    EXPECT_EQ(game->ExcludedMetrics, (PackedTexts{"tapStoreButton", std::string(200, 'm'), ""}));
+    const KingdomsHandler none{JsonNode(JsonObject())};  // the process's list as before the test
 }
 
 TEST_F(ConfigLoaderTest, DocumentWithoutBuildingsIsReported) {

@@ -198,7 +198,7 @@ TEST(Game, ResetEmptiesThePerLoginStateAndKeepsTheRest) {
     game.m_buildingTimers[1] = std::make_shared<UpgradeBuildingTimer>(1);
     game.m_buildingTimers[3] = std::make_shared<UpgradeBuildingTimer>(3);
     game.ResearchTimers[2] = std::make_shared<ResearchTimer>(10, 10);
-    Game::AllianceGifts[7] = std::make_shared<AllianceGiftItem>();
+    Game::AllianceGifts.insert_or_assign(AllianceGiftItem(JsonNode(JsonObject()), 7));
     const auto perks = game.m_Perks;
     Game::FinishedAddingPerks = true;
     game.GameLoaded = true;
@@ -212,7 +212,7 @@ TEST(Game, ResetEmptiesThePerLoginStateAndKeepsTheRest) {
     game.AllianceResearchDefinitions[1] = std::make_shared<AllianceResearch>();
     game.m_HealTroopsTimer = std::make_shared<HealTroopsTimer>(node);
     game.m_InAppPurchaseStoreItems.push_back(std::make_shared<IAPStoreProduct>());
-    Game::VIPLevels[1] = std::make_shared<VipLevel>();
+    Game::VIPLevels.insert_or_assign(VipLevel(JsonNode(JsonObject()), 1));
 
     game.ResetGameData();
 

@@ -185,7 +185,7 @@ TEST_F(QuestRecordsTest, TimedMissionsReadTheirRarityStatusAndCollectRule) {
         if (c.levelKnown) {
             JsonObject level;
             level["benefits"] = boost::json::parse(c.benefits);
-            Game::VIPLevels[3] = std::make_shared<VipLevel>(JsonRef(JsonNode(level)));
+            Game::VIPLevels.insert_or_assign(VipLevel(JsonNode(level), 3));
         }
         EXPECT_EQ(mission.CanCollect(c.kind), c.expected) << c.benefits << " active " << c.active;
     }

@@ -78,9 +78,8 @@ TEST(ConversionPathRules, AStepIsClaimableOnceTheProgressReachesTheConfiguredTar
 }
 
 TEST(ConversionPathRules, TheConfiguredStepOfANumberIsReadFromTheConfiguration) {
-    auto step = std::make_shared<ConversionPathStep>(
-        JsonRef(boost::json::parse(R"({"type":"purchase","amount":1,"goldValue":3000})")));
-    step->Step = 3;
+    ConversionPathStep step(boost::json::parse(R"({"type":"purchase","amount":1,"goldValue":3000})"));
+    step.Step = 3;
     Game::ConversionPathSteps = {step};
     const std::optional<ConversionPathStepRecord> third = ConversionPath::Configured(3);
     ASSERT_TRUE(third.has_value());

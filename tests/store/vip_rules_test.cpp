@@ -27,8 +27,8 @@ namespace {
 using std::chrono::days;
 using std::chrono::hours;
 
-VipLevel Level(std::string_view json) {
-    return VipLevel(JsonRef(boost::json::parse(json)));
+VipLevel Level(std::string_view json, std::uint32_t number = 0) {
+    return VipLevel(boost::json::parse(json), number);
 }
 
 Clock::TimePoint VipNoon() {
@@ -75,30 +75,34 @@ TEST_F(VipRulesTest, ALevelEntryReadsItsChestsPrivilegesAndBonuses) {
                      "collectAll": false, "collectAllAllianceGifts": "bad",
                      "bonuses": {"4": "10", "9": 5}}})");
     EXPECT_EQ(level.PointsNedeed, 4000u);
-    EXPECT_EQ(level.StorePackId, 40u);
-    ASSERT_EQ(level.DailyChestItems.size(), 2u);
-    EXPECT_EQ(level.DailyChestItems[1].Id, "1018");
-    EXPECT_EQ(level.DailyChestItems[0].Amount, 2u);
+    const VipLevelDetails& details = level.Details();
+    EXPECT_EQ(details.StorePackId, 40u);
+    ASSERT_EQ(details.DailyChestItems.size(), 2u);
+    EXPECT_EQ(details.DailyChestItems[1].Id, "1018");
+    EXPECT_EQ(details.DailyChestItems[0].Amount, 2u);
     // The chest's gold comes first, as the gold item once with the gold as its quantity.
-    ASSERT_EQ(level.VipChestItems.size(), 3u);
-    EXPECT_EQ(level.VipChestItems[0].Id, "61");
-    EXPECT_EQ(level.VipChestItems[0].Amount, 1u);
-    EXPECT_EQ(level.VipChestItems[0].Quantity, 500u);
-    EXPECT_EQ(level.VipChestItems[2].Id, "1020");
-    EXPECT_EQ(level.FreeSpeedUp, 15u);
-    EXPECT_EQ(level.MarchSlot, 1u);
-    EXPECT_TRUE(level.AutoCompleteDailyQuests);
+    ASSERT_EQ(details.VipChestItems.size(), 3u);
+    EXPECT_EQ(details.VipChestItems[0].Id, "61");
+    EXPECT_EQ(details.VipChestItems[0].Amount, 1u);
+    EXPECT_EQ(details.VipChestItems[0].Quantity, 500u);
+    EXPECT_EQ(details.VipChestItems[2].Id, "1020");
+    EXPECT_EQ(details.FreeSpeedUp, 15u);
+    EXPECT_EQ(details.MarchSlot, 1u);
+    EXPECT_TRUE(details.AutoCompleteDailyQuests);
     // A privilege key that holds false (or no truth value) grants nothing.
-    EXPECT_FALSE(level.CompleteAllQuests);
-    EXPECT_FALSE(level.CollectAllGifts);
-    EXPECT_EQ(level.Bonuses.at(4), "10");
-    EXPECT_EQ(level.Bonuses.at(9), "5");
+    EXPECT_FALSE(details.CompleteAllQuests);
+    EXPECT_FALSE(details.CollectAllGifts);
+    // Whether a benefit is there is its key's presence, whatever it holds.
+    EXPECT_TRUE(details.HasBenefit("collectAll"));
+    EXPECT_FALSE(details.HasBenefit("completeAllQuests"));
+    EXPECT_EQ(details.Bonuses.at(4), "10");
+    EXPECT_EQ(details.Bonuses.at(9), "5");
 
     const VipLevel empty = Level(R"({"benefits": 3, "freeChest": "none"})");
     EXPECT_EQ(empty.PointsNedeed, 0u);
-    EXPECT_TRUE(empty.DailyChestItems.empty());
-    EXPECT_TRUE(empty.VipChestItems.empty());
-    EXPECT_EQ(empty.FreeSpeedUp, 0u);
+    EXPECT_TRUE(empty.Details().DailyChestItems.empty());
+    EXPECT_TRUE(empty.Details().VipChestItems.empty());
+    EXPECT_EQ(empty.Details().FreeSpeedUp, 0u);
 }
 
 TEST_F(VipRulesTest, TheStateIsActiveOnlyUntilItsExpiryOnTheServerClock) {
@@ -131,8 +135,7 @@ TEST_F(VipRulesTest, PointsStillNeededAddTheLevelsAboveThePlayersLessItsPoints) 
     vip::LevelTable table;
     for (const auto& [number, needed] :
          std::vector<std::pair<std::uint32_t, int>>{{3, 3000}, {4, 4000}, {5, 5000}})
-        table[number] =
-            std::make_shared<VipLevel>(Level(R"({"pointsNeeded": )" + std::to_string(needed) + "}"));
+        table.insert_or_assign(Level(R"({"pointsNeeded": )" + std::to_string(needed) + "}", number));
     VIPState state;
     state.Level = 3;
     state.Points = 1500;

@@ -126,12 +126,11 @@ GiftLook LookOf(std::int32_t type, const AllianceGiftItem* configured) {
                 known.icon != nullptr ? known.icon : "alliance_gift_type_" + std::to_string(type),
                 known.rarity};
     }
-    return {configured != nullptr ? configured->Name : std::string(), {}, 0};
+    return {configured != nullptr ? configured->Name.str() : std::string(), {}, 0};
 }
 
 const AllianceGiftItem* Definition(std::int32_t type) {
-    const auto found = Game::AllianceGifts.find(type);
-    return found != Game::AllianceGifts.end() && found->second ? found->second.get() : nullptr;
+    return Game::AllianceGifts.Find(type);
 }
 
 std::string GiftTitle(const AllianceGift& gift) {
@@ -271,8 +270,8 @@ void OnRefreshAllianceGiftLevel(const JsonNode& body) {
 CollectAllRight CollectAllRightNow() {
     const Game& game = Game::Instance();
     const std::int32_t level = game.VipState ? game.VipState->Level : 0;
-    const auto found = Game::VIPLevels.find(static_cast<std::uint32_t>(level));
-    const bool privilege = found != Game::VIPLevels.end() && found->second && found->second->CollectAllGifts;
+    const VipLevel* found = Game::VIPLevels.Find(static_cast<std::uint32_t>(level));
+    const bool privilege = found != nullptr && found->Details().CollectAllGifts;
     if (!privilege) return CollectAllRight::NoPrivilege;
     return game.VipState && game.VipState->IsActive ? CollectAllRight::Collect : CollectAllRight::ActivateVip;
 }

@@ -75,7 +75,7 @@ std::shared_ptr<EquipmentItem> EquipmentPlanner::GetEquipmentBySlot(const std::s
     item->ItemWeight = chosen.weight;
     item->IsEquipped = chosen.piece->CommanderId != 0;
     item->CommanderId = chosen.piece->CommanderId;
-    item->ToBeEqOnSlotType = slotType;
+    item->ToBeEqOnSlotType = InternedText(slotType);
     item->ToBeEqOnSlotID = slotId;
     return item;
 }

@@ -144,7 +144,7 @@ void UIModalCommanderItemUpgrade::Set(std::shared_ptr<CommanderEquipmentItem> pi
     _commanderSupplyItem.reset();
     _commanderItem = definition;
     _selectedLevel = _commanderEquipmentItem->CurrentLevel + 1;
-    views::SetText(_titleLabel, texts::Term("EquipmentType_" + definition->ItemType));
+    views::SetText(_titleLabel, texts::Term("EquipmentType_" + definition->ItemType.str()));
     views::SetText(_itemNameLabel, Utils::EscapeRichText(definition->GetName()));
     views::Show(_descriptionLabel, true);
     views::SetText(_descriptionLabel, definition->GetDescription());

@@ -333,9 +333,10 @@ void UIEventRequirementListing::DisplayReward(const JsonNode& entry, bool isLock
     if (itemCell == nullptr) return;
     const std::int32_t amount = tj::Int(tj::Member(entry, "amount"), "prize amount");
     if (gift) {
-        const auto found = Game::AllianceGifts.find(tj::Int(tj::Member(entry, "type"), "prize gift type"));
-        if (found == Game::AllianceGifts.end() || !found->second) return;  // an unknown gift: an empty cell
-        const AllianceGiftItem& giftItem = *found->second;
+        const AllianceGiftItem* found =
+            Game::AllianceGifts.Find(tj::Int(tj::Member(entry, "type"), "prize gift type"));
+        if (found == nullptr) return;  // an unknown gift: an empty cell
+        const AllianceGiftItem& giftItem = *found;
         const std::string& icon = giftItem.Icon;
         const std::int32_t rarity = giftItem.Rarity;
         if (giftItem.Type == 100)

@@ -40,16 +40,13 @@ std::shared_ptr<Item> PrizeRowItem(const JsonNode& json) {
 }
 
 const AllianceGiftItem* PrizeRowGift(std::int32_t type) {
-    const auto found = Game::AllianceGifts.find(type);
-    if (found == Game::AllianceGifts.end() || !found->second) {
-        log::Error("Item does not exist. [{}]", type);
-        return nullptr;
-    }
-    return found->second.get();
+    const AllianceGiftItem* found = Game::AllianceGifts.Find(type);
+    if (found == nullptr) log::Error("Item does not exist. [{}]", type);
+    return found;
 }
 
 PrizeRowLook PrizeRowGiftLook(const AllianceGiftItem& gift) {
-    return {gift.Name, gift.Icon};
+    return {gift.Name.str(), gift.Icon};
 }
 
 void PrizeRowSetText(const Weak<WidgetLabel>& label, const std::string& text) {

@@ -62,12 +62,12 @@ std::string MonsterPopupFortTitle(const monster_popup::Target& target) {
 // (the table has no order of its own).
 std::optional<monster_popup::RewardCell> MonsterPopupGiftOfLevel(std::int32_t level) {
     std::optional<std::int32_t> chosen;
-    for (const auto& [type, gift] : Game::AllianceGifts) {
-        if (!gift || gift->Level != level) continue;
-        if (!chosen || type < *chosen) chosen = type;
+    for (const AllianceGiftItem& gift : Game::AllianceGifts) {
+        if (gift.Level != level) continue;
+        if (!chosen || gift.Type < *chosen) chosen = gift.Type;
     }
     if (!chosen) return std::nullopt;
-    std::string icon = Game::AllianceGifts.at(*chosen)->Icon;
+    std::string icon = Game::AllianceGifts.Find(*chosen)->Icon;
     if (icon.empty()) icon = fmt::format("alliance_gift_type_{}", *chosen);
     return monster_popup::RewardCell{nullptr, Term("AllianceGift"), std::move(icon)};
 }

@@ -8,7 +8,6 @@
 #include "commanders/ports/marches_commanders_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
-#include "model/config/tolerant_json.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
@@ -31,10 +30,9 @@ std::int32_t ResearchLevel(const Game& game, std::int32_t type) {
 
 std::int32_t VipMarchSlots(std::int32_t vipLevel) {
     std::int32_t total = 0;
-    for (const auto& [level, definition] : Game::VIPLevels) {
-        if (!definition || static_cast<std::int64_t>(level) > vipLevel) continue;
-        total += tolerant_json::Int(tolerant_json::Member(*definition->Json, "marchSlot"),
-                                    "a VIP level's march slots");
+    for (const VipLevel& definition : Game::VIPLevels) {
+        if (static_cast<std::int64_t>(definition.Level) > vipLevel) continue;
+        total += definition.Details().EntryMarchSlot;
     }
     return total;
 }

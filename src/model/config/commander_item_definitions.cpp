@@ -261,11 +261,11 @@ float CommanderItem::WeightOf(const CommanderItem& item, std::int32_t level,
 }
 
 EquipmentItem::EquipmentItem(const JsonNode& json)
-    : CommanderItem(json),
-      ItemType(Text(Member(json, "type"))),
-      Set(Int(Member(json, "set"), "an equipment's set")) {
-    std::transform(ItemType.begin(), ItemType.end(), ItemType.begin(),
+    : CommanderItem(json), Set(Int(Member(json, "set"), "an equipment's set")) {
+    std::string type = Text(Member(json, "type"));
+    std::transform(type.begin(), type.end(), type.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    ItemType = InternedText(type);
 }
 
 std::string EquipmentItem::GetName() const {
@@ -285,7 +285,7 @@ SpritePtr EquipmentItem::GetIconSprite() const {
 }
 
 SpritePtr EquipmentItem::GetDefaultIconSprite() const {
-    return EquipmentAtlasSprite("commander_equipment_" + ItemType);
+    return EquipmentAtlasSprite("commander_equipment_" + ItemType.str());
 }
 
 void EquipmentItem::SetItemWeight(const CommanderPurpose* purpose) {

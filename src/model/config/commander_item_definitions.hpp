@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/text/interned_text.hpp"
 #include "platform/assets/assets.hpp"
 #include "platform/json/json.hpp"
 
@@ -177,12 +178,14 @@ class EquipmentItem : public CommanderItem {
     // "commander_equipment_<type>": the empty-slot picture of the piece's slot type.
     SpritePtr GetDefaultIconSprite() const;
 
-    std::string ItemType;  // lower case: "helmet", "bodyarmor", "weapon", "gauntlet", "boots", "accessory"
+    // Lower case: "helmet", "bodyarmor", "weapon", "gauntlet", "boots", "accessory" (one shared copy
+    // of each, for the thousands of pieces of a live world).
+    InternedText ItemType;
     std::int32_t Set = 0;  // 0 for none
     // Working values of the automatic-equip window.
     bool IsEquipped = false;
     std::uint32_t CommanderId = 0;
-    std::string ToBeEqOnSlotType;
+    InternedText ToBeEqOnSlotType;
     std::int32_t ToBeEqOnSlotID = 0;
 };
 

@@ -23,6 +23,29 @@ AllianceGiftItem::AllianceGiftItem(const JsonNode& obj, std::int32_t type)
       Name(tolerant_json::Text(tolerant_json::Member(obj, "name"))),
       Icon(tolerant_json::Text(tolerant_json::Member(obj, "icon"))) {}
 
+ConversionPathStep::ConversionPathStep(const JsonNode& node) {
+    ConversionPathStepRecord record;
+    ReadConversionPathStep(node, record);
+    StepType = record.StepType;
+    Amount = record.Amount;
+    GoldValue = record.GoldValue;
+    std::vector<std::pair<CompactText, std::uint32_t>> rewards;
+    rewards.reserve(record.Rewards.size());
+    for (const auto& [id, amount] : record.Rewards) rewards.emplace_back(CompactText(id), amount);
+    Rewards = CompactArray<std::pair<CompactText, std::uint32_t>>(std::move(rewards));
+}
+
+ConversionPathStepRecord ConversionPathStep::Record() const {
+    ConversionPathStepRecord record;
+    record.StepType = StepType;
+    record.Step = Step;
+    record.Amount = Amount;
+    record.GoldValue = GoldValue;
+    record.Rewards.reserve(Rewards.size());
+    for (const auto& [id, amount] : Rewards) record.Rewards.emplace_back(id.str(), amount);
+    return record;
+}
+
 namespace {
 
 const JsonObject& Object(const JsonNode& node, std::string_view what) {

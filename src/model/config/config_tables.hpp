@@ -1,8 +1,9 @@
 // The definition records that the game configuration fills, in their smallest form: each keeps the
-// JSON node its table loader hands it, plus the fields that the loader itself computes or that the
-// model reads. Their subsystems (city, research, map, commanders, alliance, quests, store, outside
-// services) replace the kept node by their own parsed fields; the city's and the map's tables are
-// only declared here.
+// fields its readers read (the alliance gifts, the VIP levels, the conversion path: compact fields
+// only, each table within its own JSON text), or the JSON node its table loader hands it, plus the
+// fields that the loader itself computes or that the model reads. Their subsystems (city, research,
+// map, commanders, alliance, quests, store, outside services) replace a kept node by their own
+// parsed fields; the city's and the map's tables are only declared here.
 // The kept nodes are JsonRefs: they point into the session's configuration document rather than
 // copy their part of it (a record made from a plain node holds its own copy).
 // Main thread only, like the model that holds them.
@@ -17,8 +18,12 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/text/interned_text.hpp"
 #include "model/config/commander_item_definitions.hpp"
 #include "model/config/store_pack_tables.hpp"
+#include "model/state/compact_pairs.hpp"
+#include "model/state/compact_text.hpp"
+#include "model/state/conversion_path_step.hpp"
 #include "model/state/item_model.hpp"
 #include "model/state/sorted_pairs.hpp"
 #include "platform/json/json.hpp"
@@ -53,6 +58,7 @@ class WonderTitle;
 // One gift type of "allianceGifts": what the gift pages, the prize rows and the map's popups show
 // of it, read from its entry as those readers read it (a missing key gives "" or 0, a value of
 // another kind is logged and read as 0).
+// The game keeps them by value, sorted by type (Game::AllianceGifts), in 40 bytes each.
 struct AllianceGiftItem {
     AllianceGiftItem() = default;
     AllianceGiftItem(const JsonNode& obj, std::int32_t type);
@@ -60,8 +66,8 @@ struct AllianceGiftItem {
     std::int32_t Level = 0;    // "level": the fort level that gives it
     std::int32_t Rarity = 0;   // "rarity"
     std::uint32_t Points = 0;  // "points"
-    std::string Name;          // "name"
-    std::string Icon;          // "icon"
+    CompactText Name;          // "name"
+    InternedText Icon;         // "icon": one of a few sprite names
 };
 // The alliance research definitions, donation settings and prizes: model/state/alliance_research_records.hpp.
 struct ResourceCenterLevel {
@@ -107,19 +113,16 @@ enum class StoreTab : std::int32_t {
 };
 // A tab by its name (letter case ignored) or its number; none for anything else.
 std::optional<StoreTab> ParseStoreTab(std::string_view text);
-// One VIP level of the configuration's "vipLevels" (model/config/vip_level.cpp reads it): its
-// bonuses by bonus type, the daily chest's and the VIP chest's contents (the chest's gold first, as
-// item "61"), the points that reach it from the level below, its privileges and the store pack
-// that sells its VIP chest. A flag is set by its value being true (a key holding false sets
-// nothing). Json keeps the entry for readers of keys not listed here.
-struct VipLevel {
-    VipLevel() = default;
-    explicit VipLevel(JsonRef obj);
-    JsonRef Json;
-    std::map<std::uint32_t, std::string> Bonuses;
+// What one VIP level of the configuration's "vipLevels" gives beyond the points that reach it
+// (model/config/vip_level.cpp reads it): its bonuses by bonus type, the daily chest's and the VIP
+// chest's contents (the chest's gold first, as item "61"), its privileges and the store pack that
+// sells its VIP chest. A flag is set by its value being true (a key holding false sets nothing);
+// BenefitKeys names every key of its "benefits", for the readers that ask whether one is there.
+struct VipLevelDetails {
+    CompactPairs<std::uint32_t, CompactText> Bonuses;
     std::vector<ItemModel> DailyChestItems;
     std::vector<ItemModel> VipChestItems;
-    std::uint32_t PointsNedeed = 0;
+    PackedTexts BenefitKeys;
     std::uint32_t FreeSpeedUp = 0;
     std::uint32_t DailyQuestsBonus = 0;
     std::uint32_t AllianceQuestsBonus = 0;
@@ -127,19 +130,46 @@ struct VipLevel {
     std::uint32_t SilverChestsBonus = 0;
     std::uint32_t MaxStaminaBonus = 0;
     std::uint32_t GoldChestTimeReductionBonus = 0;
-    std::uint32_t MarchSlot = 0;
+    std::uint32_t MarchSlot = 0;  // "benefits"."marchSlot"
     std::uint32_t StorePackId = 0;
+    // The entry's own "marchSlot" (beside its benefits), which the march capacity counts.
+    std::int32_t EntryMarchSlot = 0;
     bool AutoCompleteDailyQuests = false;
     bool AutoCompleteAllianceQuests = false;
     bool AutoCompleteVipQuests = false;
     bool CompleteAllQuests = false;
     bool CollectAllGifts = false;
+    bool HasBenefit(std::string_view key) const { return BenefitKeys.contains(key); }
 };
+// One VIP level: its number, the points that reach it from the level below and, for a level that
+// gives anything, its details apart (16 bytes for a level that gives nothing). The game keeps them
+// by value, sorted by level (Game::VIPLevels).
+struct VipLevel {
+    VipLevel() = default;
+    // The entry of level `level`; a value that is not an object gives an empty level.
+    explicit VipLevel(const JsonNode& entry, std::uint32_t level = 0);
+    std::uint32_t Level = 0;
+    std::uint32_t PointsNedeed = 0;
+    // The level's details; the shared empty details for a level that gives nothing.
+    const VipLevelDetails& Details() const;
+    // The details to fill, made first when the level has none.
+    VipLevelDetails& EditDetails() { return details_ ? *details_ : details_.emplace(); }
+
+  private:
+    HeapOptional<VipLevelDetails> details_;
+};
+// One configured step of the conversion path, read from its entry as the store reads a step
+// (ReadConversionPathStep); 32 bytes and its rewards.
 struct ConversionPathStep {
     ConversionPathStep() = default;
-    explicit ConversionPathStep(JsonRef node) : Json(std::move(node)) {}
+    explicit ConversionPathStep(const JsonNode& node);
     std::uint8_t Step = 0;  // its position in the offer, from 1
-    JsonRef Json;
+    ConversionPathStepType StepType = ConversionPathStepType::None;
+    std::int32_t Amount = 0;
+    std::int32_t GoldValue = 0;
+    CompactArray<std::pair<CompactText, std::uint32_t>> Rewards;
+    // The step as the store's record of it.
+    ConversionPathStepRecord Record() const;
 };
 
 // ---- Outside services

@@ -503,24 +503,26 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
         [&] {
             const JsonNode* node = get("allianceGifts");
             if (node == nullptr) return;
-            std::unordered_map<std::int32_t, Ref<AllianceGiftItem>> gifts;
-            for (const auto& [type, value] : Object(*node, "\"allianceGifts\"")) {
-                gifts.insert_or_assign(KeyInt(type), std::make_shared<AllianceGiftItem>(value, KeyInt(type)));
-            }
-            Game::AllianceGifts = std::move(gifts);
+            const JsonObject& table = Object(*node, "\"allianceGifts\"");
+            std::vector<AllianceGiftItem> gifts;
+            gifts.reserve(table.size());
+            for (const auto& [type, value] : table) gifts.emplace_back(value, KeyInt(type));
+            Game::AllianceGifts = decltype(Game::AllianceGifts)::FromRecords(std::move(gifts));
         },
         unchanged);
     // 38
     row(
         "vipLevels",
         [&] {
-            const JsonNode* node = get("vipLevels");
-            if (node == nullptr) return;
-            std::unordered_map<std::uint32_t, Ref<VipLevel>> levels;
-            for (const auto& [level, value] : Object(*node, "\"vipLevels\"")) {
-                levels.insert_or_assign(KeyUInt(level), std::make_shared<VipLevel>(ref(value)));
-            }
-            Game::VIPLevels = std::move(levels);
+            // A member at a time, counted first: the table is kept in one array of exactly its levels.
+            std::size_t count = 0;
+            if (!members("vipLevels", [&](std::string_view, const JsonNode&) { ++count; })) return;
+            std::vector<VipLevel> levels;
+            levels.reserve(count);
+            members("vipLevels", [&](std::string_view level, const JsonNode& value) {
+                levels.emplace_back(value, KeyUInt(level));
+            });
+            Game::VIPLevels = decltype(Game::VIPLevels)::FromRecords(std::move(levels));
         },
         unchanged);
     // 39, 40
@@ -586,14 +588,16 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
         [&] {
             const JsonNode* node = get("landmarkTypes");
             if (node == nullptr) return;
-            std::unordered_map<std::uint32_t, LandmarkBonus> bonuses;
-            for (const auto& [type, value] : Object(*node, "\"landmarkTypes\"")) {
+            const JsonObject& table = Object(*node, "\"landmarkTypes\"");
+            std::vector<std::pair<std::uint32_t, LandmarkBonus>> bonuses;
+            bonuses.reserve(table.size());
+            for (const auto& [type, value] : table) {
                 if (!value.is_object()) continue;
-                bonuses.insert_or_assign(KeyUInt(type),
-                                         LandmarkBonus{ConvertJson::ToUInt32(Field(value, "bonusId")),
-                                                       ConvertJson::ToUInt32(Field(value, "bonusValue"))});
+                bonuses.emplace_back(KeyUInt(type),
+                                     LandmarkBonus{ConvertJson::ToUInt32(Field(value, "bonusId")),
+                                                   ConvertJson::ToUInt32(Field(value, "bonusValue"))});
             }
-            Game::LandmarkBonuses = std::move(bonuses);
+            Game::LandmarkBonuses = decltype(Game::LandmarkBonuses)::FromEntries(std::move(bonuses));
         },
         unchanged);
     // 47
@@ -731,11 +735,20 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
     row(
         "disabledTrackingActions",
         [&] {
-            const JsonNode* node = get("disabledTrackingActions");
-            if (node == nullptr) return;
-            std::vector<std::string> excluded;
-            for (const auto& element : Array(*node, "\"disabledTrackingActions\""))
+            if (!document.Has("disabledTrackingActions")) return;
+            if (document.Kind("disabledTrackingActions") != boost::json::kind::array)
+                throw std::invalid_argument("\"disabledTrackingActions\" is not an array");
+            // An element at a time, measured first: the names are kept in one block of exactly
+            // their bytes.
+            std::size_t bytes = 0;
+            document.ForEachElement("disabledTrackingActions", [&](const JsonNode& element) {
+                bytes += PackedTexts::PackedSize(ConvertJson::ToString(element));
+            });
+            PackedTexts excluded;
+            excluded.reserve(bytes);
+            document.ForEachElement("disabledTrackingActions", [&](const JsonNode& element) {
                 excluded.push_back(ConvertJson::ToString(element));
+            });
             game.ExcludedMetrics = std::move(excluded);
         },
         unchanged);
@@ -745,15 +758,15 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
         [&] {
             const JsonNode* node = get("conversionPath");
             if (node == nullptr) return;
-            Game::List<ConversionPathStep> steps;
+            std::vector<ConversionPathStep> steps;
             const auto values = Values(*node, "\"conversionPath\"");
             // Steps are numbered in a byte.
             if (values.size() > 255)
                 throw std::invalid_argument("\"conversionPath\" has more than 255 steps");
+            steps.reserve(values.size());
             for (const JsonNode* value : values) {
-                auto step = std::make_shared<ConversionPathStep>(ref(*value));
-                step->Step = static_cast<std::uint8_t>(steps.size() + 1);
-                steps.push_back(std::move(step));
+                ConversionPathStep& step = steps.emplace_back(*value);
+                step.Step = static_cast<std::uint8_t>(steps.size());
             }
             Game::ConversionPathSteps = std::move(steps);
         },

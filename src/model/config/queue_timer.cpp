@@ -379,7 +379,7 @@ UpgradeHeroEquipmentTimer::UpgradeHeroEquipmentTimer(const JsonNode& json) : Que
     HelpsRequested = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_requested"));
     HelpsReceived = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_received"));
     const auto definition = FindEquipmentItemDefinition(EquipmentId);
-    const std::string type = definition ? Term("EquipmentType_" + definition->ItemType) : std::string();
+    const std::string type = definition ? Term("EquipmentType_" + definition->ItemType.str()) : std::string();
     m_Description =
         Utils::ReplaceAll(Utils::ReplaceAll(Term("EquipmentUpgradeProcessBar"), "{EQUIPMENT_TYPE}", type),
                           "{EQUIPMENT_LEVEL}", Utils::FormatNumber(std::int64_t{Level}));

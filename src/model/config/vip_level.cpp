@@ -24,13 +24,18 @@ void ReadItems(const JsonNode* array, std::vector<ItemModel>& into) {
     }
 }
 
-void ReadBenefits(const JsonNode& benefits, VipLevel& level) {
+void ReadBenefits(const JsonNode& benefits, VipLevelDetails& level) {
     if (const JsonNode* bonuses = tj::Member(benefits, "bonuses");
         bonuses != nullptr && bonuses->is_object()) {
-        for (const auto& [type, value] : bonuses->get_object()) {
-            level.Bonuses.insert_or_assign(static_cast<std::uint32_t>(tj::KeyInt(type)), tj::Text(&value));
-        }
+        std::vector<std::pair<std::uint32_t, CompactText>> entries;
+        entries.reserve(bonuses->get_object().size());
+        for (const auto& [type, value] : bonuses->get_object())
+            entries.emplace_back(static_cast<std::uint32_t>(tj::KeyInt(type)), CompactText(tj::Text(&value)));
+        level.Bonuses = decltype(level.Bonuses)::FromEntries(std::move(entries));
     }
+    std::vector<std::string> keys;
+    for (const auto& member : benefits.get_object()) keys.emplace_back(member.key());
+    level.BenefitKeys = PackedTexts::FromTexts(keys);
     const auto number = [&benefits](std::string_view key) {
         return tj::UInt(tj::Member(benefits, key), key);
     };
@@ -53,21 +58,34 @@ void ReadBenefits(const JsonNode& benefits, VipLevel& level) {
 
 }  // namespace
 
-VipLevel::VipLevel(JsonRef obj) : Json(std::move(obj)) {
-    const JsonNode& entry = Json.get();
+VipLevel::VipLevel(const JsonNode& entry, std::uint32_t level) : Level(level) {
     if (!entry.is_object()) return;
-    ReadItems(tj::Member(entry, "freeChest"), DailyChestItems);
+    PointsNedeed = tj::UInt(tj::Member(entry, "pointsNeeded"), "pointsNeeded");
+    // Only a level that gives something holds details of its own.
+    const auto has = [&entry](std::string_view key) { return tj::Member(entry, key) != nullptr; };
+    if (!has("freeChest") && !has("storePackContent") && !has("storePackId") && !has("benefits") &&
+        !has("marchSlot"))
+        return;
+    VipLevelDetails& details = EditDetails();
+    ReadItems(tj::Member(entry, "freeChest"), details.DailyChestItems);
     if (const JsonNode* pack = tj::Member(entry, "storePackContent")) {
         // The chest's gold is its first line: the gold item "61", once, with the gold as its quantity.
         if (const JsonNode* gold = tj::Member(pack, "gold"))
-            VipChestItems.push_back(ItemModel{"61", 1, tj::UInt64(gold, "a VIP chest's gold")});
-        ReadItems(tj::Member(pack, "items"), VipChestItems);
+            details.VipChestItems.push_back(ItemModel{"61", 1, tj::UInt64(gold, "a VIP chest's gold")});
+        ReadItems(tj::Member(pack, "items"), details.VipChestItems);
     }
-    PointsNedeed = tj::UInt(tj::Member(entry, "pointsNeeded"), "pointsNeeded");
-    StorePackId = tj::UInt(tj::Member(entry, "storePackId"), "storePackId");
+    details.DailyChestItems.shrink_to_fit();
+    details.VipChestItems.shrink_to_fit();
+    details.StorePackId = tj::UInt(tj::Member(entry, "storePackId"), "storePackId");
+    details.EntryMarchSlot = tj::Int(tj::Member(entry, "marchSlot"), "a VIP level's march slots");
     if (const JsonNode* benefits = tj::Member(entry, "benefits");
         benefits != nullptr && benefits->is_object())
-        ReadBenefits(*benefits, *this);
+        ReadBenefits(*benefits, details);
+}
+
+const VipLevelDetails& VipLevel::Details() const {
+    static const VipLevelDetails none;
+    return details_ ? *details_ : none;
 }
 
 }  // namespace bluegray

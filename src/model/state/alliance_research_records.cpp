@@ -180,16 +180,23 @@ AllianceResearchLevel::AllianceResearchLevel(const JsonNode& node)
       BonusId(json::Int(json::Member(node, "bonusId"), "bonusId")) {
     ReadDonate(json::Member(node, "donate"), DonateResourceId, DonateResourceAmount);
     if (const JsonObject* requirements = AsObject(json::Member(node, "requirements"))) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> entries;
+        entries.reserve(requirements->size());
         for (const auto& [key, value] : *requirements)
-            PrerequisitesRequirements[json::KeyInt(key)] = json::Int(&value, "required level");
+            entries.emplace_back(json::KeyInt(key), json::Int(&value, "required level"));
+        PrerequisitesRequirements = decltype(PrerequisitesRequirements)::FromEntries(std::move(entries));
     }
     if (const JsonNode* start = json::Member(node, "startResearch")) {
         Requirements requirements;
         requirements.ResearchPointsRequirements =
             json::Int(json::Member(start, "researchPoints"), "researchPoints");
         if (const JsonObject* resources = AsObject(json::Member(start, "resources"))) {
+            std::vector<std::pair<InternedText, std::int32_t>> entries;
+            entries.reserve(resources->size());
             for (const auto& [key, value] : *resources)
-                requirements.ResourceRequirements[std::string(key)] = json::Int(&value, "start resource");
+                entries.emplace_back(InternedText(key), json::Int(&value, "start resource"));
+            requirements.ResourceRequirements =
+                decltype(requirements.ResourceRequirements)::FromEntries(std::move(entries));
         }
         LevelRequirements = std::move(requirements);
     }

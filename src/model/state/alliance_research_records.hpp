@@ -27,6 +27,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/text/interned_text.hpp"
+#include "model/state/compact_pairs.hpp"
 #include "model/state/sorted_pairs.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
@@ -119,12 +121,12 @@ struct AllianceExpertise {
     std::optional<ExpertiseActivateData> ActivateData;
 };
 
-// One level of a research.
+// One level of a research: 80 bytes, its small maps one allocation each while they hold anything.
 struct AllianceResearchLevel {
     struct Requirements {
+        // Alliance-storage key (one of a few names) to the amount the start consumes.
+        CompactPairs<InternedText, std::int32_t> ResourceRequirements;
         std::int32_t ResearchPointsRequirements = 0;
-        // Alliance-storage key to the amount the start consumes.
-        SortedPairs<std::string, std::int32_t> ResourceRequirements;
     };
     AllianceResearchLevel() = default;
     explicit AllianceResearchLevel(const JsonNode& node);
@@ -143,7 +145,7 @@ struct AllianceResearchLevel {
     // Only the expertises have it: held apart, so that the other levels do not carry its room.
     HeapOptional<AllianceExpertise> Expertise;
     // Research type to the level it must have reached.
-    SortedPairs<std::int32_t, std::int32_t> PrerequisitesRequirements;
+    CompactPairs<std::int32_t, std::int32_t> PrerequisitesRequirements;
 };
 
 // The definition of one research.

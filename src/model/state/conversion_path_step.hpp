@@ -7,8 +7,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/json/json.hpp"
 
 namespace bluegray {
 
@@ -31,5 +34,13 @@ struct ConversionPathStepRecord {
 struct CurrentConversionPathStep : ConversionPathStepRecord {
     bool Completed = false;
 };
+
+// The type a step's "type" names: "purchase" or "buyGold" (its first letter in either case); None
+// for anything else.
+ConversionPathStepType ConversionPathStepTypeOf(std::string_view text);
+// Reads what a configured and a current step share: "type", "goldValue", "amount" and the
+// "rewards" (each {"id", "amount"}; an entry without an id, or with an empty one, is left out). A
+// key that is absent leaves its field; a value of the wrong kind is logged and read as 0.
+void ReadConversionPathStep(const JsonNode& node, ConversionPathStepRecord& step);
 
 }  // namespace bluegray

@@ -28,6 +28,8 @@
 #include "model/config/store_pack_tables.hpp"
 #include "model/items/ordered_table.hpp"
 #include "model/state/alliance_records.hpp"
+#include "model/state/compact_pairs.hpp"
+#include "model/state/compact_text.hpp"
 #include "model/state/grid_tile_set.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "model/state/resource.hpp"
@@ -143,7 +145,7 @@ class Game {
     bool GameLoaded = false;
     bool GameEventsLoaded = false;
     bool IsDay0 = false;
-    std::vector<std::string> ExcludedMetrics;
+    PackedTexts ExcludedMetrics;
     bool NewAdsSystem = true;
     bool IsVeldtrekActive = false;
     bool _isVeldtrekSceneLoading = false;
@@ -411,12 +413,12 @@ class Game {
 
     // ---- Static fields (one copy for the process)
     static inline std::uint8_t constructionMaxLevel = 0;
-    static inline List<ConversionPathStep> ConversionPathSteps;
+    static inline std::vector<ConversionPathStep> ConversionPathSteps;
     static inline Ref<bluegray::CurrentConversionPathStep> CurrentConversionPathStep;
     static inline std::vector<Ref<Landmark>> KingdomLandmarks;
-    static inline std::unordered_map<std::uint32_t, LandmarkBonus> LandmarkBonuses;
-    static inline std::unordered_map<std::int32_t, Ref<AllianceGiftItem>> AllianceGifts;
-    static inline std::unordered_map<std::uint32_t, Ref<VipLevel>> VIPLevels;
+    static inline CompactPairs<std::uint32_t, LandmarkBonus> LandmarkBonuses;
+    static inline SortedRecords<AllianceGiftItem, &AllianceGiftItem::Type> AllianceGifts;
+    static inline SortedRecords<VipLevel, &VipLevel::Level> VIPLevels;
     static inline std::unordered_map<std::uint32_t, std::uint32_t> GrowthFundLevelDefinition;
     static inline std::optional<std::string> GrowthFundPackId;
     static inline bool ShouldShowGrowthFundNotification = false;

@@ -67,7 +67,7 @@ std::string KingdomForm(std::int32_t displayKingdomId, float x, float y) {
 
 std::string KingdomData::ToString() const {
     return fmt::format("[KingdomData] realKId: {}, displayKId: {}, name: {}", RealKingdomID, DisplayKingdomID,
-                       Name);
+                       Name.view());
 }
 
 Coordinates::Coordinates(const JsonNode& node) {
@@ -95,6 +95,8 @@ KingdomsHandler::KingdomsHandler() {
 KingdomsHandler::KingdomsHandler(const JsonNode& kingdomsJson) {
     std::vector<KingdomData> rows;
     if (const JsonObject* object = kingdomsJson.if_object()) {
+        // Exactly as many rows as the list has, and the super kingdom: kept for the whole run.
+        rows.reserve(object->size() + 1);
         for (const auto& [key, value] : *object) {
             if (!value.is_object()) {
                 log::Warn("[kingdoms] the row of kingdom \"{}\" is not an object; skipped",
@@ -109,6 +111,7 @@ KingdomsHandler::KingdomsHandler(const JsonNode& kingdomsJson) {
         log::Warn("[kingdoms] the kingdom list is not an object; no kingdom is listed");
     }
     if (const KingdomData* super = SuperKingdom()) rows.push_back(*super);
+    rows.shrink_to_fit();
     kingdoms = std::move(rows);
 }
 
@@ -152,7 +155,7 @@ std::int32_t KingdomsHandler::GetDisplayKingdomId(GridVector gridPosition) {
 }
 
 std::string KingdomsHandler::GetDisplayKingdomName(std::int32_t realKingdomId) {
-    if (const KingdomData* row = RowOfRealId(realKingdomId)) return row->Name;
+    if (const KingdomData* row = RowOfRealId(realKingdomId)) return row->Name.str();
     if (realKingdomId > LastKingdomId) return "Duel Town*";
     return std::to_string(realKingdomId);
 }

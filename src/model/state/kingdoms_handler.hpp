@@ -25,8 +25,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "model/state/compact_text.hpp"
 #include "model/state/grid_vector.hpp"
 #include "platform/json/json.hpp"
 
@@ -35,14 +37,14 @@ namespace bluegray {
 // What kind of kingdom a position lies in.
 enum class KingdomType : std::int32_t { Normal = 1, Super = 10, AvA = 20 };
 
-// A row of the kingdom list.
+// A row of the kingdom list: 24 bytes, a name past 15 bytes in a copy of its own.
 struct KingdomData {
     KingdomData() = default;
-    KingdomData(std::int32_t realKingdomId, std::int32_t displayKingdomId, std::string name)
-        : RealKingdomID(realKingdomId), DisplayKingdomID(displayKingdomId), Name(std::move(name)) {}
+    KingdomData(std::int32_t realKingdomId, std::int32_t displayKingdomId, std::string_view name)
+        : RealKingdomID(realKingdomId), DisplayKingdomID(displayKingdomId), Name(name) {}
     std::int32_t RealKingdomID = 0;
     std::int32_t DisplayKingdomID = 0;
-    std::string Name;
+    CompactText Name;
     // "[KingdomData] realKId: 5, displayKId: 7, name: North"
     std::string ToString() const;
 };

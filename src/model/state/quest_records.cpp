@@ -254,8 +254,8 @@ bool TimeBasedQuest::CanCollect(TimeBasedQuestType kind) const {
     if (QuestStatus != bluegray::QuestStatus::Available) return false;
     const auto& vip = Game::Instance().VipState;
     if (!vip || !vip->IsActive) return false;
-    const auto level = Game::VIPLevels.find(static_cast<std::uint32_t>(vip->Level));
-    if (level == Game::VIPLevels.end() || !level->second) return false;
+    const VipLevel* level = Game::VIPLevels.Find(static_cast<std::uint32_t>(vip->Level));
+    if (level == nullptr) return false;
     std::string_view flag;
     switch (kind) {
         case TimeBasedQuestType::Daily:
@@ -271,7 +271,7 @@ bool TimeBasedQuest::CanCollect(TimeBasedQuestType kind) const {
             return false;
     }
     // The level's flag is set by the presence of its key among the level's benefits.
-    return tj::Member(tj::Member(level->second->Json.get(), "benefits"), flag) != nullptr;
+    return level->Details().HasBenefit(flag);
 }
 
 // ---- daily tasks

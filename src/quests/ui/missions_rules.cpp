@@ -7,14 +7,11 @@
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray::missions {
 namespace {
-
-namespace tj = tolerant_json;
 
 using Category = CityQuest::Category;
 
@@ -141,9 +138,8 @@ std::string DailyTaskTitle(const DailyTask& task) {
 bool VipLevelHas(const std::string& benefit) {
     const auto& vip = Game::Instance().VipState;
     if (!vip) return false;
-    const auto level = Game::VIPLevels.find(static_cast<std::uint32_t>(vip->Level));
-    if (level == Game::VIPLevels.end() || !level->second) return false;
-    return tj::Member(tj::Member(level->second->Json.get(), "benefits"), benefit) != nullptr;
+    const VipLevel* level = Game::VIPLevels.Find(static_cast<std::uint32_t>(vip->Level));
+    return level != nullptr && level->Details().HasBenefit(benefit);
 }
 
 std::string AutoCompleteBenefit(TimeBasedQuestType kind) {

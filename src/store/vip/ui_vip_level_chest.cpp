@@ -157,7 +157,7 @@ void UIVipLevelChest::SetVipChests() {
         views::Show(_label, player < static_cast<std::int64_t>(shown));
         views::Show(_collectButton, player >= static_cast<std::int64_t>(shown));
         _product.reset();
-        const std::string packId = std::to_string(_selectedVipLevel.StorePackId);
+        const std::string packId = std::to_string(_selectedVipLevel.Details().StorePackId);
         for (const auto& pack : Game::Instance().m_InAppPurchaseStoreItems) {
             if (pack && pack->ProductBackEndId == packId) {
                 _product = pack;
@@ -211,8 +211,8 @@ void UIVipLevelChest::SetTooltip(SceneObject& go, const std::string& title, cons
                                  bool showTooltip) {
     // The chest's contents at the level on display; a gold line shows its gold.
     JsonArray items;
-    const auto& lines =
-        _chestType == ChestType::Vip ? _selectedVipLevel.VipChestItems : _selectedVipLevel.DailyChestItems;
+    const auto& lines = _chestType == ChestType::Vip ? _selectedVipLevel.Details().VipChestItems
+                                                     : _selectedVipLevel.Details().DailyChestItems;
     for (const ItemModel& line : lines)
         items.push_back(
             JsonObject{{"id", line.Id}, {"amount", line.Quantity != 0 ? line.Quantity : line.Amount}});

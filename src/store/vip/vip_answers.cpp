@@ -154,7 +154,7 @@ std::optional<std::int32_t> FreeSpeedUpMinutes() {
     if (!state || !state->IsActive || state->Level < 0) return std::nullopt;
     const VipLevel* entry = FindLevel(Game::VIPLevels, static_cast<std::uint32_t>(state->Level));
     if (entry == nullptr) return std::nullopt;
-    return static_cast<std::int32_t>(entry->FreeSpeedUp);
+    return static_cast<std::int32_t>(entry->Details().FreeSpeedUp);
 }
 
 bool VipHasNotification() {

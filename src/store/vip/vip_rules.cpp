@@ -60,8 +60,7 @@ std::uint32_t VipPointsEarnedToday(const VIPState& state, std::uint32_t daysInAR
 }
 
 const VipLevel* FindLevel(const LevelTable& table, std::uint32_t level) {
-    const auto found = table.find(level);
-    return found != table.end() ? found->second.get() : nullptr;
+    return table.Find(level);
 }
 
 std::int64_t PointsStillNeeded(const LevelTable& table, const VIPState& state, std::uint32_t level) {
@@ -74,8 +73,10 @@ std::int64_t PointsStillNeeded(const LevelTable& table, const VIPState& state, s
     return std::max<std::int64_t>(0, sum - static_cast<std::int64_t>(state.Points));
 }
 
-std::vector<VipLevelBenefit> LevelBenefits(const VipLevel& cur, const VipLevel& prev,
+std::vector<VipLevelBenefit> LevelBenefits(const VipLevel& curLevel, const VipLevel& prevLevel,
                                            std::int64_t missingPoints, bool vipQuestsExist) {
+    const VipLevelDetails& cur = curLevel.Details();
+    const VipLevelDetails& prev = prevLevel.Details();
     std::vector<VipLevelBenefit> rows;
     if (missingPoints > 0) {
         rows.emplace_back("<color=#FF8800>" + texts::Term("VipBenefitsNotEnoughPoints") + "</color>", false,
@@ -108,7 +109,7 @@ std::vector<VipLevelBenefit> LevelBenefits(const VipLevel& cur, const VipLevel& 
         const auto value = cur.Bonuses.find(row.type);
         if (value == cur.Bonuses.end()) continue;
         wip.emplace_back(texts::Term(row.term), !prev.Bonuses.contains(row.type),
-                         (row.plus ? "+ " : "") + value->second + "%");
+                         (row.plus ? "+ " : "") + value->second.str() + "%");
     }
     std::stable_partition(wip.begin(), wip.end(), [](const VipLevelBenefit& row) { return row.IsNew; });
     rows.insert(rows.end(), wip.begin(), wip.end());

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "model/config/config_tables.hpp"
+#include "model/state/compact_pairs.hpp"
 #include "model/state/vip_state.hpp"
 #include "platform/clock/clock.hpp"
 
@@ -30,7 +30,7 @@ struct VipLevelBenefit {
 
 namespace vip {
 
-using LevelTable = std::unordered_map<std::uint32_t, std::shared_ptr<VipLevel>>;
+using LevelTable = SortedRecords<VipLevel, &VipLevel::Level>;
 
 // The local setting of the levels whose VIP chest pack the player has seen.
 inline constexpr const char* kSeenPacksKey = "VIPLEVEL_IAP_SEEN_ARRAY";

@@ -753,7 +753,7 @@ void UIModalAllianceResearchDetails::SetResources() {
         float x = -kPitch * static_cast<float>(costs.size() - 1) / 2;
         for (const auto& [id, needed] : costs) {
             UIAllianceResearchItemListing* item =
-                UIAllianceResearchItemListing::BuildCost(*holder, "Cost " + id, {x, 0});
+                UIAllianceResearchItemListing::BuildCost(*holder, "Cost " + id.str(), {x, 0});
             item->Set(id, static_cast<std::int64_t>(needed));
             allEnough = allEnough && item->HasEnough;
             x += kPitch;

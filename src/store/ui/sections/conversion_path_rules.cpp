@@ -1,12 +1,12 @@
 #include "store/ui/sections/conversion_path_rules.hpp"
 
-#include <cctype>
 #include <exception>
 
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/state/conversion_path_step.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -22,22 +22,6 @@ namespace tj = tolerant_json;
 
 bluegray::Subscription g_notification;
 
-void ReadCommon(const JsonNode& node, ConversionPathStepRecord& step) {
-    if (const JsonNode* type = tj::Member(node, "type"); type != nullptr && type->is_string())
-        step.StepType = ConversionPath::TypeOf(std::string(type->as_string()));
-    tj::ReadIf(node, "goldValue", step.GoldValue, tj::Int);
-    tj::ReadIf(node, "amount", step.Amount, tj::Int);
-    const JsonNode* rewards = tj::Member(node, "rewards");
-    if (rewards == nullptr || !rewards->is_array()) return;
-    for (const JsonNode& entry : rewards->as_array()) {
-        const JsonNode* id = tj::Member(entry, "id");
-        if (id == nullptr) continue;
-        const std::string text = id->is_string() ? std::string(id->as_string()) : tj::Text(id);
-        if (text.empty()) continue;
-        step.Rewards.emplace_back(text, tj::UInt(tj::Member(entry, "amount"), "conversion path reward"));
-    }
-}
-
 const char* SideName(PlayerSide side) {
     return side == PlayerSide::North ? "North" : "South";
 }
@@ -45,24 +29,19 @@ const char* SideName(PlayerSide side) {
 }  // namespace
 
 ConversionPathStepType ConversionPath::TypeOf(const std::string& text) {
-    if (text.empty()) return ConversionPathStepType::None;
-    std::string name = text;
-    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    if (name == "Purchase") return ConversionPathStepType::Purchase;
-    if (name == "BuyGold") return ConversionPathStepType::BuyGold;
-    return ConversionPathStepType::None;
+    return ConversionPathStepTypeOf(text);
 }
 
 ConversionPathStepRecord ConversionPath::ReadConfigured(const JsonNode& node, std::uint8_t step) {
     ConversionPathStepRecord record;
-    ReadCommon(node, record);
+    ReadConversionPathStep(node, record);
     record.Step = step;
     return record;
 }
 
 CurrentConversionPathStep ConversionPath::ReadCurrent(const JsonNode& node) {
     CurrentConversionPathStep record;
-    ReadCommon(node, record);
+    ReadConversionPathStep(node, record);
     tj::ReadIf(node, "step", record.Step, tj::Byte);
     if (const JsonNode* completed = tj::Member(node, "completed"))
         record.Completed = tj::Byte(completed, "conversion path completed") == 1;
@@ -70,8 +49,8 @@ CurrentConversionPathStep ConversionPath::ReadCurrent(const JsonNode& node) {
 }
 
 std::optional<ConversionPathStepRecord> ConversionPath::Configured(std::uint8_t step) {
-    for (const auto& configured : Game::ConversionPathSteps) {
-        if (configured && configured->Step == step) return ReadConfigured(configured->Json, configured->Step);
+    for (const ConversionPathStep& configured : Game::ConversionPathSteps) {
+        if (configured.Step == step) return configured.Record();
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,17 +21,20 @@
 namespace bluegray {
 namespace {
 
+// The fillings both compact maps are checked against a tree map with: none, one, keys that sort
+// otherwise as numbers than as texts, keys given twice.
+using Filling = std::vector<std::pair<std::string, std::int32_t>>;
+const Filling kFillings[] = {
+    {},
+    {{"4", 1000}},
+    {{"9", 1}, {"10", 2}, {"1", 3}},
+    {{"b", 1}, {"a", 2}, {"b", 3}, {"a", 4}, {"c", 5}},
+};
+
 // Filled by any of its three ways, the table holds what a tree map filled the same way holds, in
 // key order, a key given twice keeping its last value.
 TEST(SortedPairsTest, EveryWayOfFillingHoldsWhatATreeMapHolds) {
-    using Entries = std::vector<std::pair<std::string, std::int32_t>>;
-    const Entries cases[] = {
-        {},
-        {{"4", 1000}},
-        {{"9", 1}, {"10", 2}, {"1", 3}},
-        {{"b", 1}, {"a", 2}, {"b", 3}, {"a", 4}, {"c", 5}},
-    };
-    for (const Entries& entries : cases) {
+    for (const Filling& entries : kFillings) {
         std::map<std::string, std::int32_t> tree;
         SortedPairs<std::string, std::int32_t> assigned;
         SortedPairs<std::string, std::int32_t> indexed;
@@ -40,10 +44,10 @@ TEST(SortedPairsTest, EveryWayOfFillingHoldsWhatATreeMapHolds) {
             indexed[key] = value;
         }
         const auto made = SortedPairs<std::string, std::int32_t>::FromEntries(entries);
-        const Entries expected(tree.begin(), tree.end());
+        const Filling expected(tree.begin(), tree.end());
         const SortedPairs<std::string, std::int32_t>* tables[] = {&assigned, &indexed, &made};
         for (const auto* table : tables) {
-            EXPECT_EQ(Entries(table->begin(), table->end()), expected) << entries.size();
+            EXPECT_EQ(Filling(table->begin(), table->end()), expected) << entries.size();
             for (const auto& [key, value] : tree) {
                 EXPECT_EQ(table->at(key), value);
                 EXPECT_EQ(table->count(key), 1u);
@@ -128,14 +132,7 @@ TEST(PackedTextsTest, TheTextsReadBackInOrderAndAreFoundWhole) {
 // The compact map holds what a tree map filled the same way holds, by any way of filling it, keyed
 // by text or by number, and an entry can be taken out.
 TEST(CompactPairsTest, EveryWayOfFillingHoldsWhatATreeMapHolds) {
-    using Entries = std::vector<std::pair<std::string, std::int32_t>>;
-    const Entries cases[] = {
-        {},
-        {{"4", 1000}},
-        {{"9", 1}, {"10", 2}, {"1", 3}},
-        {{"b", 1}, {"a", 2}, {"b", 3}, {"a", 4}, {"c", 5}},
-    };
-    for (const Entries& entries : cases) {
+    for (const Filling& entries : kFillings) {
         std::map<std::string, std::int32_t> tree;
         CompactPairs<InternedText, std::int32_t> assigned;
         CompactPairs<CompactText, std::int32_t> indexed;
@@ -147,10 +144,10 @@ TEST(CompactPairsTest, EveryWayOfFillingHoldsWhatATreeMapHolds) {
             all.emplace_back(InternedText(key), value);
         }
         const auto made = CompactPairs<InternedText, std::int32_t>::FromEntries(all);
-        const Entries expected(tree.begin(), tree.end());
+        const Filling expected(tree.begin(), tree.end());
         const CompactPairs<InternedText, std::int32_t>* tables[] = {&assigned, &made};
         for (const auto* table : tables) {
-            Entries read;
+            Filling read;
             for (const auto& [key, value] : *table) read.emplace_back(key.str(), value);
             EXPECT_EQ(read, expected) << entries.size();
             for (const auto& [key, value] : tree) EXPECT_EQ(table->at(key), value);
@@ -175,6 +172,35 @@ TEST(CompactPairsTest, EveryWayOfFillingHoldsWhatATreeMapHolds) {
 }
 
 // Records sorted by their own key: of two with one key the later one, found by key.
+// A value whose copy fails once `copiesLeft` runs out, counting the values alive.
+struct FragileValue {
+    static inline int alive = 0;
+    static inline int copiesLeft = 1000;
+    FragileValue() { ++alive; }
+    FragileValue(const FragileValue&) {
+        if (copiesLeft-- <= 0) throw std::runtime_error("no room");
+        ++alive;
+    }
+    FragileValue(FragileValue&&) noexcept { ++alive; }
+    FragileValue& operator=(const FragileValue&) = default;
+    FragileValue& operator=(FragileValue&&) noexcept = default;
+    ~FragileValue() { --alive; }
+};
+
+// A copy that fails part way takes the entries it made with it; the table copied from is whole.
+TEST(CompactPairsTest, ACopyThatFailsPartWayLeavesNothingBehind) {
+    CompactPairs<std::int32_t, FragileValue> table;
+    for (std::int32_t key : {3, 1, 2, 4}) table[key];
+    const int before = FragileValue::alive;
+    FragileValue::copiesLeft = 2;
+    using Table = CompactPairs<std::int32_t, FragileValue>;
+    EXPECT_THROW(Table{table}, std::runtime_error);
+    FragileValue::copiesLeft = 1000;
+    EXPECT_EQ(FragileValue::alive, before);
+    ASSERT_EQ(table.size(), 4u);
+    EXPECT_EQ(table.begin()->first, 1);
+}
+
 TEST(SortedRecordsTest, ARecordIsFoundByItsKeyTheLaterOfTwoKept) {
     struct Row {
         std::int32_t id = 0;

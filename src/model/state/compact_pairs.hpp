@@ -86,13 +86,13 @@ class CompactPairs {
                 entries[kept - 1] = std::move(entries[i]);
         }
         CompactPairs table;
-        table.block_ = Make(kept);
-        for (std::size_t i = 0; i < kept; ++i) new (table.Entries() + i) value_type(std::move(entries[i]));
+        table.block_ =
+            Filled(kept, [&](std::size_t i, void* room) { new (room) value_type(std::move(entries[i])); });
         return table;
     }
-    CompactPairs(const CompactPairs& other) : block_(Make(other.size())) {
-        for (std::size_t i = 0; i < other.size(); ++i) new (Entries() + i) value_type(other.Entries()[i]);
-    }
+    CompactPairs(const CompactPairs& other)
+        : block_(Filled(other.size(),
+                        [&](std::size_t i, void* room) { new (room) value_type(other.Entries()[i]); })) {}
     CompactPairs(CompactPairs&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
     CompactPairs& operator=(const CompactPairs& other) {
         if (this != &other) *this = CompactPairs(other);
@@ -158,10 +158,9 @@ class CompactPairs {
         const const_iterator found = std::as_const(*this).find(key);
         if (found == end()) return 0;
         const auto index = static_cast<std::size_t>(found - begin());
-        Block* smaller = Make(size() - 1);
-        for (std::size_t i = 0, j = 0; i < size(); ++i) {
-            if (i != index) new (EntriesOf(smaller) + j++) value_type(std::move(Entries()[i]));
-        }
+        Block* smaller = Filled(size() - 1, [&](std::size_t j, void* room) {
+            new (room) value_type(std::move(Entries()[j < index ? j : j + 1]));
+        });
         Free(std::exchange(block_, smaller));
         return 1;
     }
@@ -189,6 +188,24 @@ class CompactPairs {
         void* memory = ::operator new(kOffset + count * sizeof(value_type));
         return new (memory) Block{count};
     }
+    // Room for `count` entries, each made by `make(i, room)`; should one throw, those made so far go
+    // with the room.
+    template <typename MakeEntry>
+    static Block* Filled(std::size_t count, MakeEntry&& make) {
+        Block* block = Make(count);
+        if (block == nullptr) return nullptr;
+        char* room = reinterpret_cast<char*>(block) + kOffset;
+        std::size_t made = 0;
+        try {
+            for (; made < count; ++made) make(made, room + made * sizeof(value_type));
+        } catch (...) {
+            for (std::size_t i = 0; i < made; ++i)
+                std::launder(reinterpret_cast<value_type*>(room + i * sizeof(value_type)))->~value_type();
+            ::operator delete(block);
+            throw;
+        }
+        return block;
+    }
     static void Free(Block* block) {
         if (block == nullptr) return;
         value_type* entries = EntriesOf(block);
@@ -204,11 +221,12 @@ class CompactPairs {
     // Adds an entry whose key is not held, in its place; the entry.
     iterator Insert(value_type entry) {
         const auto index = static_cast<std::size_t>(LowerBound(entry.first) - begin());
-        Block* larger = Make(size() + 1);
-        value_type* to = EntriesOf(larger);
-        for (std::size_t i = 0; i < index; ++i) new (to + i) value_type(std::move(Entries()[i]));
-        new (to + index) value_type(std::move(entry));
-        for (std::size_t i = index; i < size(); ++i) new (to + i + 1) value_type(std::move(Entries()[i]));
+        Block* larger = Filled(size() + 1, [&](std::size_t i, void* room) {
+            if (i == index)
+                new (room) value_type(std::move(entry));
+            else
+                new (room) value_type(std::move(Entries()[i < index ? i : i - 1]));
+        });
         Free(std::exchange(block_, larger));
         return begin() + index;
     }

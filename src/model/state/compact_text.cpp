@@ -10,7 +10,7 @@ namespace bluegray {
 
 CompactText::CompactText(std::string_view text) {
     if (text.size() <= kInline) {
-        std::memcpy(bytes_, text.data(), text.size());
+        if (!text.empty()) std::memcpy(bytes_, text.data(), text.size());
         bytes_[kTag] = static_cast<char>(text.size());
         return;
     }

@@ -13,26 +13,6 @@ namespace bluegray {
 static_assert(sizeof(BaseItem) <= 56 && sizeof(BaseItemSpeedUp) <= 56 && sizeof(BaseItemResource) <= 56,
               "an item definition outgrows its heap block");
 
-BaseItem::BaseItem(const BaseItem& other)
-    : rare_(other.rare_ ? std::make_unique<Rare>(*other.rare_) : nullptr),
-      OrderIndex(other.OrderIndex),
-      IntegerId(other.IntegerId),
-      Quantity(other.Quantity),
-      Weight(other.Weight),
-      ConvertItemID(other.ConvertItemID),
-      Level(other.Level),
-      howToObtain(other.howToObtain),
-      ServerCategory(other.ServerCategory),
-      ItemCategory(other.ItemCategory),
-      IsTemporary(other.IsTemporary),
-      idIsNumber(other.idIsNumber),
-      Rarity(other.Rarity) {}
-
-BaseItem& BaseItem::operator=(const BaseItem& other) {
-    if (this != &other) *this = BaseItem(other);
-    return *this;
-}
-
 BaseItem::~BaseItem() = default;
 
 std::string BaseItem::Id() const {
@@ -63,8 +43,7 @@ BlackMarketDetail& BaseItem::BlackMarketDetail() {
 }
 
 BaseItem::Rare& BaseItem::OwnRare() {
-    if (!rare_) rare_ = std::make_unique<Rare>();
-    return *rare_;
+    return rare_ ? *rare_ : rare_.emplace();
 }
 
 void ItemCounts::Set(std::shared_ptr<Item> item, std::int32_t count) {

@@ -29,6 +29,7 @@
 #include "model/items/item_name_text.hpp"
 #include "model/items/item_types.hpp"
 #include "model/state/event_theme.hpp"
+#include "model/state/sorted_pairs.hpp"
 
 namespace bluegray {
 
@@ -36,8 +37,8 @@ class Item;
 
 struct BaseItem {
     BaseItem() = default;
-    BaseItem(const BaseItem& other);
-    BaseItem& operator=(const BaseItem& other);
+    BaseItem(const BaseItem&) = default;
+    BaseItem& operator=(const BaseItem&) = default;
     BaseItem(BaseItem&&) noexcept = default;
     BaseItem& operator=(BaseItem&&) noexcept = default;
     // Definitions are reached through typed views of their kinds.
@@ -62,7 +63,7 @@ struct BaseItem {
     };
     Rare& OwnRare();
 
-    std::unique_ptr<Rare> rare_;
+    HeapOptional<Rare> rare_;
 
   public:
     std::int32_t OrderIndex = 0;

@@ -5,6 +5,8 @@
 #endif
 
 #include <map>
+#include <string>
+#include <utility>
 
 namespace bluegray {
 
@@ -62,9 +64,10 @@ void HeapShares::Begin(std::string_view owner, std::string_view kind) {
 bool HeapShares::BeginPart(std::string_view part) {
     std::vector<Open>& stack = Stack();
     if (stack.empty()) return false;
-    std::string owner = stack.back().owner;
-    std::string kind = stack.back().kind + ":" + std::string(part);
-    Begin(owner, kind);
+    // As in Begin: the part's names are made before the heap is read.
+    Open open{0, 0, stack.back().owner, stack.back().kind + ":" + std::string(part)};
+    stack.push_back(std::move(open));
+    stack.back().start = Live();
     return true;
 }
 

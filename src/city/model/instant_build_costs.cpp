@@ -33,12 +33,6 @@ std::vector<std::int32_t> InstantBuildCosts::Seconds() const {
     return out;
 }
 
-std::vector<std::int32_t> InstantBuildCosts::Costs() const {
-    std::vector<std::int32_t> out;
-    for (const Row& row : rows_) out.push_back(row.gold);
-    return out;
-}
-
 std::int32_t InstantBuildCosts::getGoldNeeded(std::int32_t realTime) const {
     return monotone_ ? SearchGoldNeeded(realTime) : ScanGoldNeeded(realTime);
 }

@@ -28,9 +28,8 @@ class InstantBuildCosts {
 
     std::int32_t getGoldNeeded(std::int32_t realTime) const;
 
-    // The rows' seconds and gold, in document order.
+    // The rows' seconds, in document order.
     std::vector<std::int32_t> Seconds() const;
-    std::vector<std::int32_t> Costs() const;
     bool IsMonotone() const { return monotone_; }
 
     // The two look-ups behind getGoldNeeded, for comparison: the row-by-row scan and the halving

@@ -137,7 +137,7 @@ std::uint32_t Troop::MaxLevelForUpgrade() const {
 void Troop::CalculateTrainResources() {
     if (!ResourcesNeededToTrain) return;
     std::map<std::int32_t, std::uint32_t> costs;
-    for (const std::int32_t id : {4, 2, 3, 1, 5}) costs[id] = ResourcesNeededToTrain->Of(id);
+    for (const std::int32_t id : TroopCosts::kResourceIds) costs[id] = ResourcesNeededToTrain->Of(id);
     ResourcesForTrain = std::move(costs);
 }
 

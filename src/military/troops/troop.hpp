@@ -13,6 +13,7 @@
 // Built on the main thread when the configuration arrives; read on the main thread.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -36,6 +37,8 @@ struct TroopCosts {
 
     // The cost in a resource by id (1 stone, 2 wood, 3 iron, 4 food, 5 silver); 0 for another id.
     std::uint32_t Of(std::int32_t resourceId) const;
+    // The resource ids the costs name, in their rows' order (food, wood, iron, stone, silver).
+    static constexpr std::array<std::int32_t, 5> kResourceIds = {4, 2, 3, 1, 5};
 };
 
 class Troop {

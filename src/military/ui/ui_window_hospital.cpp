@@ -34,9 +34,6 @@ namespace {
 using namespace kit;
 using namespace views;
 
-// The resources a heal may cost, in their rows' order (food, wood, iron, stone, silver).
-constexpr std::int32_t kHealResources[] = {4, 2, 3, 1, 5};
-
 }  // namespace
 
 // ---- UIHospitalHealTroopsMenuHelper
@@ -104,7 +101,7 @@ void UIHospitalHealTroopsMenuHelper::SetupHealCost() {
             _healTime += GetHealDuration(entry.count, *entry.troop);
         }
     }
-    for (const std::int32_t type : kHealResources) {
+    for (const std::int32_t type : TroopCosts::kResourceIds) {
         const auto index = static_cast<std::size_t>(type);
         UIResourceHelper* row =
             index < UIResourcesListHelper.size() ? UIResourcesListHelper[index].Get() : nullptr;
@@ -117,7 +114,7 @@ void UIHospitalHealTroopsMenuHelper::SetupHealCost() {
 
 void UIHospitalHealTroopsMenuHelper::CalculateResourcesToHeal(const Troop& troop, std::uint32_t count) {
     if (!troop.ResourcesNeededToHeal) return;
-    for (const std::int32_t type : kHealResources) {
+    for (const std::int32_t type : TroopCosts::kResourceIds) {
         Total(type) += std::uint64_t{count} * troop.ResourcesNeededToHeal->Of(type);
     }
 }

@@ -42,8 +42,7 @@ class AllianceProfileTest : public testing::SceneTest {
     }
     UIWindowAllianceProfile* Show(std::shared_ptr<Alliance> alliance) {
         alliance_members_screens::ShowAllianceProfile(std::move(alliance));
-        Steps(3);
-        return dynamic_cast<UIWindowAllianceProfile*>(Screens()->Current.Get());
+        return Current<UIWindowAllianceProfile>();
     }
     static std::shared_ptr<Alliance> Record(std::int32_t id, const char* status) {
         auto alliance = std::make_shared<Alliance>();

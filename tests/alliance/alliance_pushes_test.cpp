@@ -82,8 +82,7 @@ TEST_F(AlliancePushesTest, TheSuggestionOpensTheJoinModalWithTheEscapedNames) {
     Push("onAutoInviteAlliance",
          R"({"leaderAvatarId": 3, "leaderSide": 0, "leaderName": "Ada <b>", "allianceAcronym": "OAK",
              "allianceName": "Oak <i>Wardens</i>"})");
-    Steps(3);
-    auto* modal = dynamic_cast<UIModalJoinAlliance*>(Screens()->Current.Get());
+    auto* modal = Current<UIModalJoinAlliance>();
     ASSERT_NE(modal, nullptr) << CurrentScreen();
     EXPECT_EQ(modal->AllianceAcronym(), "OAK");
     EXPECT_EQ(modal->avatarImage.Get()->spriteName, "0_avatar_1");
@@ -98,8 +97,7 @@ TEST_F(AlliancePushesTest, TheSuggestionOpensTheJoinModalWithTheEscapedNames) {
 
 TEST_F(AlliancePushesTest, ASuggestionWithoutTextsStillOpensTheModal) {
     Push("onAutoInviteAlliance", "{}");
-    Steps(3);
-    auto* modal = dynamic_cast<UIModalJoinAlliance*>(Screens()->Current.Get());
+    auto* modal = Current<UIModalJoinAlliance>();
     ASSERT_NE(modal, nullptr) << CurrentScreen();
     EXPECT_EQ(modal->AllianceAcronym(), "");
     EXPECT_EQ(modal->joinText.Get()->text, "<b></b> leads <b></b>.");
@@ -107,8 +105,7 @@ TEST_F(AlliancePushesTest, ASuggestionWithoutTextsStillOpensTheModal) {
 
 TEST_F(AlliancePushesTest, TheLauncherClosesEveryScreenBeforeTheAllianceWindowShows) {
     Push("onAutoInviteAlliance", R"({"allianceAcronym": "OAK"})");
-    Steps(3);
-    auto* invitation = dynamic_cast<UIModalJoinAlliance*>(Screens()->Current.Get());
+    auto* invitation = Current<UIModalJoinAlliance>();
     ASSERT_NE(invitation, nullptr) << CurrentScreen();
     Ports::Get<CityMarketplacePort>().LaunchJoinAllianceOrAllianceWindow();
     EXPECT_EQ(Screens()->Current.Get(), invitation) << "a frame later";

@@ -76,8 +76,7 @@ TEST_F(AllianceStoreTest, TheBookmarkSlotsGoOnceTheBookmarksPassNine) {
 TEST_F(AllianceStoreTest, NineItemsFillThreeRowsTheLastCoveringEightToEleven) {
     Game::Instance().m_BookmarksCapacity = 35;
     screen_opener::Open(UIWindowAllianceStore::kScreenName, false);
-    Steps(3);
-    auto* store = dynamic_cast<UIWindowAllianceStore*>(Screens()->Current.Get());
+    auto* store = Current<UIWindowAllianceStore>();
     ASSERT_NE(store, nullptr) << CurrentScreen();
     EXPECT_EQ(store->GetNumberOfCells(*store->_scroller.Get()), 3);
     EXPECT_FALSE(store->_emptyState.Get()->ActiveSelf());
@@ -97,8 +96,7 @@ TEST_F(AllianceStoreTest, AnItemAskedForIsSelectedOnceTheStoreShowsAndForgottenW
     Game::Instance().m_BookmarksCapacity = 40;  // the bookmark slots (item 1) are not listed
     // Loaded once, then hidden: the item is asked for before the next showing.
     screen_opener::Open(UIWindowAllianceStore::kScreenName, false);
-    Steps(3);
-    auto* store = dynamic_cast<UIWindowAllianceStore*>(Screens()->Current.Get());
+    auto* store = Current<UIWindowAllianceStore>();
     ASSERT_NE(store, nullptr) << CurrentScreen();
     Screens()->Hide();
     Steps(3);

@@ -52,8 +52,7 @@ TEST_F(AllianceWarehouseTest, TheStorageKeysReadAsResourcesAndPoints) {
 TEST_F(AllianceWarehouseTest, TheMenusEntryShowsEachResourceAgainstItsCapacity) {
     Game::Instance().AllianceResearchCurrentResources = {{"1", 2500}, {"alliancePoints", 1200}};
     screen_opener::Open(UIWindowAlliance::kScreenName, false);
-    Steps(3);
-    auto* window = dynamic_cast<UIWindowAlliance*>(Screens()->Current.Get());
+    auto* window = Current<UIWindowAlliance>();
     ASSERT_NE(window, nullptr) << CurrentScreen();
     window->Menu()->_warehouseButton.Get()->onClick.Invoke();
     Steps(1);

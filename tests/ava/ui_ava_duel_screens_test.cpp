@@ -144,10 +144,7 @@ TEST_F(UIAvADuelScreensTest, GoingToTheBattlefieldChecksMarchesIncomingAttacksAn
     Button* go = tab->_battleFieldButton.Get();
     ASSERT_TRUE(go->Object().ActiveSelf()) << "ranked, in the battle";
     EXPECT_EQ(tab->_battleFieldButtonText->text, "AvaEventGoToBattlefield");
-    const auto popup = [this]() -> UIWindowGeneralPopup* {
-        Steps(3);
-        return dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
-    };
+    const auto popup = [this]() -> UIWindowGeneralPopup* { return Current<UIWindowGeneralPopup>(); };
 
     // A gathering out: only the marches popup, with its OK alone.
     fake.marches = 1;

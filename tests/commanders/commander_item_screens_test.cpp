@@ -286,8 +286,7 @@ TEST_F(CommanderItemScreensTest, EachShortfallLeadsWhereThePlayerCanMakeItUp) {
     Game::Instance().m_GoldAmount = 0;
     modal->OnInstantUpgrade();
     EXPECT_EQ(ports.opened.size(), 2u);
-    Steps(3);
-    auto* store = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+    auto* store = Current<UIWindowGeneralPopup>();
     ASSERT_NE(store, nullptr) << CurrentScreen();
     Screens()->Hide(store);
     Steps(3);
@@ -295,8 +294,7 @@ TEST_F(CommanderItemScreensTest, EachShortfallLeadsWhereThePlayerCanMakeItUp) {
     GameManager::isEquipmentUpgradeInProgress = true;
     modal->OnUpgrade();
     GameManager::isEquipmentUpgradeInProgress = false;
-    Steps(3);
-    auto* busy = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+    auto* busy = Current<UIWindowGeneralPopup>();
     ASSERT_NE(busy, nullptr) << CurrentScreen();
     EXPECT_EQ(busy->header.Get()->text, "EquipmentUpgradeInProgressPopupTitle");
     // Short of copies or supplies: the disabled buttons' toasts.

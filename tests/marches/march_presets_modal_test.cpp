@@ -74,8 +74,7 @@ TEST_F(MarchPresetsModalTest, ALockedSlotLeadsToTheCollegeOrSaysThereIsNone) {
         university_.hasCollege = c.hasCollege;
         university_.asked.clear();
         Screens()->Show(UIModalMarchPresets::kScreenName);
-        Steps(3);
-        auto* panel = dynamic_cast<UIModalMarchPresets*>(Screens()->Current.Get());
+        auto* panel = Current<UIModalMarchPresets>();
         ASSERT_NE(panel, nullptr) << CurrentScreen();
         // Slot 4 is the first beyond the research's three.
         UIMarchPresetItem* locked = panel->_presetsButtons[3].Get();

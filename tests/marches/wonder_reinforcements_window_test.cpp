@@ -117,8 +117,7 @@ TEST_F(WonderReinforcementsWindowTest, TheWonderIsTheTappedObjectOrTheWonderTile
                 MapCacheResource::Create<CastleCacheResource>(boost::json::parse(c.object)));
         targets_.SetActiveKingdomTile(c.tapped);
         Screens()->Show(UIWindowWonderReinforcements::kScreenName);
-        Steps(3);
-        auto* window = dynamic_cast<UIWindowWonderReinforcements*>(Screens()->Current.Get());
+        auto* window = Current<UIWindowWonderReinforcements>();
         ASSERT_NE(window, nullptr) << CurrentScreen();
         EXPECT_EQ(window->_title.Get()->text, c.title);
 

@@ -365,8 +365,7 @@ TEST_F(ProfileWindowTest, TheQuickProfileHidesItsOwnPlayersButtonsAndShowsTitles
                         "open", 7, "Rivals");
     guest.Titles = {{12, 1}, {12, 10}};
     profile_windows::OpenModalPlayerProfile(guest);
-    Steps(3);
-    auto* modal = dynamic_cast<UIModalPlayerProfile*>(Screens()->Current.Get());
+    auto* modal = Current<UIModalPlayerProfile>();
     ASSERT_NE(modal, nullptr) << CurrentScreen();
     UIPlayerProfilePlayerOptions* options = modal->_header->_options.Get();
     EXPECT_TRUE(options->_sendMailButton->Object().ActiveSelf());

@@ -18,6 +18,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -325,13 +326,9 @@ void UIWindowCommanderAssignSkills::OnUnlockToHere() {
 
 SceneObject* UIWindowCommanderAssignSkills::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* dialog = root->AddComponent<UIWindowCommanderAssignSkills>();
     // Over the tree, which stays open under it.
-    dialog->layerPriority = LayerPriority::Popup;
-    dialog->hideCurrent = false;
+    auto* dialog = BuildPopupRoot<UIWindowCommanderAssignSkills>(parent);
+    SceneObject* root = &dialog->Object();
     Weak<UIWindowCommanderAssignSkills> self(dialog);
     SceneObject* body = MakeRect("Body", root, {1000, 1300}, {0, 0});
     body->AddComponent<Image>()->spriteName = "popup_background";

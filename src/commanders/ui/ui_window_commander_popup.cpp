@@ -14,6 +14,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
+#include "ui/widgets/popup_frame.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -199,12 +200,9 @@ void UIWindowCommanderPopup::OnHide() {
 
 SceneObject* UIWindowCommanderPopup::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* popup = root->AddComponent<UIWindowCommanderPopup>();
-    popup->hideCurrent = false;  // shown over the castle's window, which stays
-    popup->layerPriority = LayerPriority::Popup;
+    // Shown over the castle's window, which stays.
+    auto* popup = BuildPopupRoot<UIWindowCommanderPopup>(parent);
+    SceneObject* root = &popup->Object();
     // The castle-leaders mode keeps the screens beneath from taking taps.
     Image* overlay = Picture("Disable Overlay", root, {}, {});
     overlay->Object().GetComponent<RectTransform>()->Stretch();

@@ -130,7 +130,6 @@ class ItemsHandler {
     void UpdatePlayerVipShopItemsDict(std::uint32_t position, std::uint32_t count);
     // Offer lists: an array of offer objects (anything else leaves the list empty), held exactly.
     void VipShopItems(const JsonNode& node) { PopulateListFromJSON(_vipShopItemsList, node); }
-    void VipShopEventItems(const JsonNode& node) { PopulateListFromJSON(_vipShopEventItemsList, node); }
     const OrderedTable<std::int32_t, std::int32_t>& StoreItemsDict() const { return storeItemsDict; }
     static void PopulateDictionaryFromJSON(OrderedTable<std::int32_t, std::int32_t>& table,
                                            const JsonNode& json);

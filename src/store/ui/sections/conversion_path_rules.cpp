@@ -32,13 +32,6 @@ ConversionPathStepType ConversionPath::TypeOf(const std::string& text) {
     return ConversionPathStepTypeOf(text);
 }
 
-ConversionPathStepRecord ConversionPath::ReadConfigured(const JsonNode& node, std::uint8_t step) {
-    ConversionPathStepRecord record;
-    ReadConversionPathStep(node, record);
-    record.Step = step;
-    return record;
-}
-
 CurrentConversionPathStep ConversionPath::ReadCurrent(const JsonNode& node) {
     CurrentConversionPathStep record;
     ReadConversionPathStep(node, record);

@@ -34,8 +34,6 @@ class ConversionPath {
     static constexpr const char* kPushRoute = "onRefreshConversionPath";
 
     static ConversionPathStepType TypeOf(const std::string& text);
-    // A configured step from its configuration object; `step` is its number.
-    static ConversionPathStepRecord ReadConfigured(const JsonNode& node, std::uint8_t step);
     // The player's current step from the server's object ("step", "completed" besides the rest).
     static CurrentConversionPathStep ReadCurrent(const JsonNode& node);
 

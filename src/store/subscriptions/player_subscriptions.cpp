@@ -19,7 +19,6 @@
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "store/model/iap_store_product_formatter.hpp"
-#include "store/model/offered_pack.hpp"
 #include "store/model/store_json.hpp"
 #include "store/model/store_pack_config.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -252,7 +251,8 @@ std::shared_ptr<IAPStoreProduct> PlayerSubscriptions::CollectablePack(const Subs
     const std::optional<StorePackInfo> info = Game::Instance().m_storePacksInfo.Find(id);
     if (!info) return nullptr;
     auto pack = std::make_shared<IAPStoreProductAssetBundle>();
-    if (const JsonNode* configured = ConfiguredPack(id)) SetConfigData(*pack, *configured);
+    const JsonNode& configured = info->Json();
+    SetConfigData(*pack, configured);
     pack->StoreSection = StoreSection::Subscriptions;
     pack->Streak = s.Streak;
     pack->ProductBackEndId = id;
@@ -270,7 +270,7 @@ std::shared_ptr<IAPStoreProduct> PlayerSubscriptions::CollectablePack(const Subs
     pack->MonthlyDynamic = s.MontlyDynamic;
     pack->ReadyToCollect = true;
     pack->IsCollected = s.IsCollected;
-    StorePackFacts facts = ReadStorePackInfo(*info);
+    StorePackFacts facts = ReadStorePackInfo(configured);
     pack->BundleName = std::move(facts.BundleName);
     if (pack->PackName.empty()) pack->PackName = std::move(facts.PackName);
     return pack;
